@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds in Release with the benchmarks and prints their figures as Markdown: start-up, memory
+# and press costs against a bare Qt window, offscreen and under Xvfb, then the logic benchmark.
+# Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+runs=${1:-21}
+
+tools/install-deps.sh run test >&2
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTREMOLANDA_BENCH=ON -DBUILD_TESTING=OFF >&2
+cmake --build build/bench --parallel "$(nproc)" >&2
+
+startup=build/bench/bench/startup
+measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
+         build/bench/windows/tremolanda "$startup/bare_window")
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+
+echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs),"
+echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev)."
+echo
+echo "### Offscreen (QT_QPA_PLATFORM=offscreen)"
+echo
+QT_QPA_PLATFORM=offscreen "${measure[@]}"
+echo
+echo "### Xvfb (xcb, no window manager)"
+echo
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${measure[@]}"
+echo
+echo "### The whole run of the logic"
+echo
+logic=build/bench/bench/logic_benchmark
+if [[ -x $logic ]]; then
+    echo '```'
+    "$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
+    echo '```'
+else
+    echo "The logic benchmark is not built in this tree."
+fi

@@ -1,0 +1,174 @@
+// Starts the real program and the bare window alternately with the paint probe preloaded, and
+// prints the medians as a Markdown table.
+// Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW
+// The platform is whatever QT_QPA_PLATFORM and DISPLAY say in the caller's environment.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+struct Run {
+    long long startNs = 0;
+    long long exitNs = 0;
+    long peakRssKiB = 0;
+    std::multimap<std::string, long long> notes;  // what the probe wrote
+
+    long long note(const std::string& key) const
+    {
+        const auto found = notes.find(key);
+        if (found == notes.end()) {
+            throw std::runtime_error("the probe did not report " + key);
+        }
+        return found->second;
+    }
+};
+
+Run runOnce(const std::string& probe, const std::string& program, const char* scenario)
+{
+    char reportPath[] = "/tmp/paint_probe_XXXXXX";
+    const int reportFd = mkstemp(reportPath);
+    if (reportFd < 0) {
+        throw std::runtime_error("cannot make a report file");
+    }
+    close(reportFd);
+
+    Run run;
+    run.startNs = nowNs();
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("LD_PRELOAD", probe.c_str(), 1);
+        setenv("PAINT_PROBE_REPORT", reportPath, 1);
+        setenv("PAINT_PROBE_SCENARIO", scenario, 1);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        alarm(60);  // a run that stalls is killed, and reported as unclean
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
+        throw std::runtime_error("cannot run " + program);
+    }
+    run.exitNs = nowNs();
+    run.peakRssKiB = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(program + " did not exit cleanly");
+    }
+    std::ifstream report(reportPath);
+    std::string key;
+    long long value = 0;
+    while (report >> key >> value) {
+        run.notes.emplace(key, value);
+    }
+    unlink(reportPath);
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty()) {
+        throw std::runtime_error("no values");
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double ms(long long ns) { return static_cast<double>(ns) / 1e6; }
+
+struct StartFigures {
+    std::vector<double> firstPaintMs, exitMs, peakRssMiB;
+};
+
+void addStart(StartFigures& figures, const Run& run)
+{
+    figures.firstPaintMs.push_back(ms(run.note("first_paint") - run.startNs));
+    figures.exitMs.push_back(ms(run.exitNs - run.startNs));
+    figures.peakRssMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s PROBE RUNS PROGRAM BARE_WINDOW\n", argv[0]);
+        return 2;
+    }
+    const std::string probe = argv[1];
+    const int runs = std::atoi(argv[2]);
+    const std::string program = argv[3];
+    const std::string bare = argv[4];
+
+    try {
+        // One untimed run of each, so that both start from a warm page cache.
+        runOnce(probe, program, "start");
+        runOnce(probe, bare, "start");
+
+        StartFigures ours, floor;
+        for (int i = 0; i < runs; ++i) {
+            addStart(ours, runOnce(probe, program, "start"));
+            addStart(floor, runOnce(probe, bare, "start"));
+        }
+        std::vector<double> enterMs, advanceMs, checkMs, advanceHandlerMs, checkHandlerMs;
+        for (int i = 0; i < runs; ++i) {
+            const Run entered = runOnce(probe, program, "enter");
+            enterMs.push_back(ms(entered.note("next_paint") - entered.note("enter")));
+            const Run pressed = runOnce(probe, program, "press");
+            const auto collect = [&pressed](const char* key, std::vector<double>& into) {
+                const auto [from, to] = pressed.notes.equal_range(key);
+                for (auto it = from; it != to; ++it) {
+                    into.push_back(ms(it->second));
+                }
+            };
+            collect("advance_press", advanceMs);
+            collect("check_press", checkMs);
+            collect("advance_handler", advanceHandlerMs);
+            collect("check_handler", checkHandlerMs);
+        }
+
+        const double paint = median(ours.firstPaintMs), paintFloor = median(floor.firstPaintMs);
+        const double exit = median(ours.exitMs), exitFloor = median(floor.exitMs);
+        const double rss = median(ours.peakRssMiB), rssFloor = median(floor.peakRssMiB);
+        std::printf("| measure (median) | tremolanda | bare window | tremolanda against bare | goal |\n");
+        std::printf("|---|---|---|---|---|\n");
+        std::printf("| process start → title window painted | %.1f ms | %.1f ms | %.2f× | ≤ 1.10× |\n",
+                    paint, paintFloor, paint / paintFloor);
+        std::printf("| process start → exit after that paint | %.1f ms | %.1f ms | %.2f× | ≤ 1.10× |\n",
+                    exit, exitFloor, exit / exitFloor);
+        std::printf("| peak RSS | %.1f MiB | %.1f MiB | %+.1f MiB | ≤ +4 MiB |\n", rss, rssFloor,
+                    rss - rssFloor);
+        std::printf("| \"ENTRA\" → main window painted | %.2f ms | | | < 15 ms |\n", median(enterMs));
+        std::printf("| advance press → repainted (handler alone) | %.3f ms (%.3f ms) | | | < 0.5 ms |\n",
+                    median(advanceMs), median(advanceHandlerMs));
+        std::printf("| check press → repainted (handler alone) | %.3f ms (%.3f ms) | | | < 0.5 ms |\n",
+                    median(checkMs), median(checkHandlerMs));
+        std::printf("\n%d runs of each program, alternating; presses: %zu advance, %zu check.\n", runs,
+                    advanceMs.size(), checkMs.size());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_runner: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

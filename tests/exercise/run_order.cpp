@@ -2,6 +2,8 @@
 
 #include "expected_tables.h"
 
+#include <ostream>
+
 namespace tremolanda::tests {
 
 std::vector<Press> runOrder()
@@ -15,6 +17,11 @@ std::vector<Press> runOrder()
     }
     order.push_back({Button::Advance, static_cast<int>(expected::items.size()) + 1});
     return order;
+}
+
+void PrintTo(Button button, std::ostream* out)
+{
+    *out << (button == Button::Advance ? "Command1" : "Command2");
 }
 
 void press(Drill& drill, Button button)

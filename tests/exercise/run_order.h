@@ -3,11 +3,14 @@
 #include "drill.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 namespace tremolanda::tests {
 
 enum class Button : std::uint8_t { Advance, Check };
+
+void PrintTo(Button button, std::ostream* out);
 
 // One press of the run; number is the button's counter after it.
 struct Press {

@@ -191,6 +191,10 @@ TEST_P(CounterOverflow, PressPast32767IsNotCountedAndDoesNothing)
     const Button other = button == Button::Advance ? Button::Check : Button::Advance;
     constexpr std::int16_t limit = std::numeric_limits<std::int16_t>::max();
     Session session;
+    // Every answer right keeps the error count in the first bracket, which a press would show.
+    for (const std::int16_t box : boxIndices) {
+        session.board.preset(Check1(box), 1);
+    }
     for (int n = 0; n < limit; ++n) {
         press(session.drill, button);
     }

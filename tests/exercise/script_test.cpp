@@ -137,7 +137,13 @@ struct EdgeText {
     friend void PrintTo(const EdgeText& row, std::ostream* out) { *out << row.name; }
 };
 
-const CheckStep& step(int number) { return *ExerciseScript::findStep(number); }
+// Rows are built before any test runs, so a missing step must not crash: it reads as empty.
+const CheckStep& step(int number)
+{
+    static const CheckStep missing{};
+    const CheckStep* found = ExerciseScript::findStep(number);
+    return found != nullptr ? *found : missing;
+}
 const expected::Step& wanted(int number) { return expected::steps.at(number - 1); }
 
 class EdgeTexts : public ::testing::TestWithParam<EdgeText> {};

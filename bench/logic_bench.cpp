@@ -4,19 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
 using namespace tremolanda;
 
-// A window that does nothing; every box reads as the pattern says, round and round.
+// A window that does nothing; box reads follow the pattern ('1' ticked), round and round.
 class NullBoard final : public BoardView {
 public:
-    explicit NullBoard(std::uint32_t tickPattern, int patternLength)
-        : pattern_(tickPattern), length_(patternLength)
-    {
-    }
+    explicit NullBoard(std::string_view ticks) : ticks_(ticks) {}
 
     void SetCaption(Control /*control*/, std::string_view /*text*/) override {}
     void SetText(Control /*control*/, std::string_view /*text*/) override {}
@@ -24,25 +23,24 @@ public:
     void SetValue(Control /*box*/, std::int16_t /*value*/) override {}
     std::int16_t GetValue(Control /*box*/) override
     {
-        const auto ticked = (pattern_ >> read_) & 1U;
-        read_ = (read_ + 1) % length_;
-        return static_cast<std::int16_t>(ticked);
+        const bool ticked = ticks_[read_] == '1';
+        read_ = (read_ + 1) % ticks_.size();
+        return ticked ? 1 : 0;
     }
     void SetEnabled(Control /*control*/, bool /*enabled*/) override {}
     void SetVisible(Control /*control*/, bool /*visible*/) override {}
     void SetFocus(Control /*control*/) override {}
 
 private:
-    std::uint32_t pattern_;
-    int length_;
-    int read_ = 0;
+    std::string_view ticks_;
+    std::size_t read_ = 0;
 };
 
 // One whole run in the pupil's order: each item's advance press and then its check presses,
 // then the advance press that gives the grade: 11 + 27 presses.
-void wholeRun(benchmark::State& state, std::uint32_t tickPattern, int patternLength)
+void wholeRun(benchmark::State& state, std::string_view ticks)
 {
-    NullBoard board(tickPattern, patternLength);
+    NullBoard board(ticks);
     for (auto _ : state) {
         Drill drill(board);
         for (const ExerciseItem& item : ExerciseScript::items()) {
@@ -57,9 +55,9 @@ void wholeRun(benchmark::State& state, std::uint32_t tickPattern, int patternLen
     state.SetItemsProcessed(state.iterations() * 38);
 }
 
-void WholeRunAllRight(benchmark::State& state) { wholeRun(state, 1U, 1); }
+void WholeRunAllRight(benchmark::State& state) { wholeRun(state, "1"); }
 // Two right answers in three: nine errors, each written out as a count.
-void WholeRunOneWrongInThree(benchmark::State& state) { wholeRun(state, 0b011U, 3); }
+void WholeRunOneWrongInThree(benchmark::State& state) { wholeRun(state, "110"); }
 
 }  // namespace
 

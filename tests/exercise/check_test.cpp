@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -32,7 +34,7 @@ std::vector<Call> opening(std::span<const expected::TenseEntry> set)
 std::vector<Call> openingPersons()
 {
     std::vector<Call> calls;
-    for (const std::int16_t box : {15, 16, 17, 24, 25, 26}) {
+    for (const std::int16_t box : std::initializer_list<std::int16_t>{15, 16, 17, 24, 25, 26}) {
         calls.push_back(setEnabled(Check1(box), true));
     }
     return calls;

@@ -136,7 +136,6 @@ void RecordingBoard::SetVisible(Control control, bool visible)
 void RecordingBoard::SetFocus(Control control)
 {
     record(setFocus(control));
-    focus_ = control;
 }
 
 std::int16_t RecordingBoard::value(Control box) const

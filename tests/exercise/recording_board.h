@@ -74,15 +74,14 @@ public:
     // The k-th call from now (1 for the next) throws BoardFailure and changes nothing.
     void failAtCall(int k) { callsBeforeFailure_ = k - 1; }
 
-    const std::vector<Call>& calls() const { return calls_; }
+    [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
     void forget() { calls_.clear(); }
 
-    std::int16_t value(Control box) const;
-    bool enabled(Control control) const;
-    bool visible(Control control) const;
-    std::string text(Control control) const;  // caption or text, "" if never written
-    std::optional<Colour> foreColour(Control control) const;
-    std::optional<Control> focus() const { return focus_; }
+    [[nodiscard]] std::int16_t value(Control box) const;
+    [[nodiscard]] bool enabled(Control control) const;
+    [[nodiscard]] bool visible(Control control) const;
+    [[nodiscard]] std::string text(Control control) const;  // caption or text, "" if never written
+    [[nodiscard]] std::optional<Colour> foreColour(Control control) const;
 
 private:
     void record(Call call);
@@ -94,7 +93,6 @@ private:
     std::map<Control, bool> visible_;
     std::map<Control, std::string> texts_;
     std::map<Control, Colour> colours_;
-    std::optional<Control> focus_;
 };
 
 }  // namespace tremolanda::tests

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -97,7 +98,7 @@ TEST(ScriptTables, BoxRolesMatchTheBoard)
         EXPECT_EQ(role->captionLabel, want.captionLabel);
         EXPECT_EQ(role->fixedCaption, want.caption);
     }
-    for (const std::int16_t missing : {-1, 18, 19, 20, 21, 22, 23, 27}) {
+    for (const std::int16_t missing : std::initializer_list<std::int16_t>{-1, 18, 19, 20, 21, 22, 23, 27}) {
         EXPECT_FALSE(boxRole(missing).has_value()) << missing;
     }
 }

@@ -29,7 +29,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${measure[@]}"
 echo
 echo "### The whole run of the logic"
 echo
-logic=build/bench/bench/logic_benchmark
+logic=build/bench/bench/logic_bench
 if [[ -x $logic ]]; then
     echo '```'
     "$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1

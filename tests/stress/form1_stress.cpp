@@ -514,6 +514,7 @@ private slots:
                     break;
                 }
                 expect(ended.isEmpty(), QStringLiteral("the run ended without ESCI"));
+                expect(form.isVisible(), QStringLiteral("the window closed"));
                 applyPress(shadow, pressed);
                 for (const Control control : allBoxes) {
                     const QCheckBox& tick = box(form, control);

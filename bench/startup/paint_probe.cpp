@@ -85,8 +85,9 @@ private:
     }
 
     // Every advance and check press of one whole run, each timed from the click to the end of
-    // its repaint.
-    void pressAll(QWidget* window)
+    // its repaint. Out of line, so that a profiler can collect exactly the presses
+    // (valgrind --tool=callgrind --toggle-collect='*pressAll*').
+    [[gnu::noinline]] void pressAll(QWidget* window)
     {
         QAbstractButton* advance = findButton(window, QStringLiteral("INIZIA"));
         QAbstractButton* check = findButton(window, QStringLiteral("VERIFICA"));

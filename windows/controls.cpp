@@ -29,7 +29,7 @@ void paintBackground(QWidget& widget, const ControlRow& row)
 {
     if (row.back) {
         QPalette colours = widget.palette();
-        colours.setColor(QPalette::Window, toQColor(*row.back));
+        colours.setColor(widget.backgroundRole(), toQColor(*row.back));
         widget.setPalette(colours);
     }
     widget.setAutoFillBackground(true);

@@ -12,12 +12,13 @@ cmake --build build/bench --parallel "$(nproc)" >&2
 
 startup=build/bench/bench/startup
 measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
-         build/bench/windows/tremolanda "$startup/bare_window")
+         build/bench/windows/tremolanda "$startup/bare_window" "$startup/bare_text_window")
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs),"
-echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev)."
+echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev),"
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
 echo
 echo "### Offscreen (QT_QPA_PLATFORM=offscreen)"
 echo

@@ -1,6 +1,6 @@
 // Starts the real program and the bare window alternately with the paint probe preloaded, and
 // prints the medians as a Markdown table.
-// Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW
+// Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say in the caller's environment.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,24 +112,26 @@ void addStart(StartFigures& figures, const Run& run)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s PROBE RUNS PROGRAM BARE_WINDOW\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW\n", argv[0]);
         return 2;
     }
     const std::string probe = argv[1];
     const int runs = std::atoi(argv[2]);
     const std::string program = argv[3];
     const std::string bare = argv[4];
+    const std::string bareText = argv[5];
 
     try {
-        // One untimed run of each, so that both start from a warm page cache.
-        runOnce(probe, program, "start");
-        runOnce(probe, bare, "start");
-
-        StartFigures ours, floor;
+        // One untimed run of each, so that all start from a warm page cache.
+        for (const std::string& each : {program, bare, bareText}) {
+            runOnce(probe, each, "start");
+        }
+        StartFigures ours, floor, textFloor;
         for (int i = 0; i < runs; ++i) {
             addStart(ours, runOnce(probe, program, "start"));
             addStart(floor, runOnce(probe, bare, "start"));
+            addStart(textFloor, runOnce(probe, bareText, "start"));
         }
         std::vector<double> enterMs, advanceMs, checkMs, advanceHandlerMs, checkHandlerMs;
         for (int i = 0; i < runs; ++i) {
@@ -148,24 +150,34 @@ int main(int argc, char* argv[])
             collect("check_handler", checkHandlerMs);
         }
 
-        const double paint = median(ours.firstPaintMs), paintFloor = median(floor.firstPaintMs);
-        const double exit = median(ours.exitMs), exitFloor = median(floor.exitMs);
-        const double rss = median(ours.peakRssMiB), rssFloor = median(floor.peakRssMiB);
-        std::printf("| measure (median) | tremolanda | bare window | tremolanda against bare | goal |\n");
-        std::printf("|---|---|---|---|---|\n");
-        std::printf("| process start → title window painted | %.1f ms | %.1f ms | %.2f× | ≤ 1.10× |\n",
-                    paint, paintFloor, paint / paintFloor);
-        std::printf("| process start → exit after that paint | %.1f ms | %.1f ms | %.2f× | ≤ 1.10× |\n",
-                    exit, exitFloor, exit / exitFloor);
-        std::printf("| peak RSS | %.1f MiB | %.1f MiB | %+.1f MiB | ≤ +4 MiB |\n", rss, rssFloor,
-                    rss - rssFloor);
-        std::printf("| \"ENTRA\" → main window painted | %.2f ms | | | < 15 ms |\n", median(enterMs));
-        std::printf("| advance press → repainted (handler alone) | %.3f ms (%.3f ms) | | | < 0.5 ms |\n",
-                    median(advanceMs), median(advanceHandlerMs));
-        std::printf("| check press → repainted (handler alone) | %.3f ms (%.3f ms) | | | < 0.5 ms |\n",
-                    median(checkMs), median(checkHandlerMs));
-        std::printf("\n%d runs of each program, alternating; presses: %zu advance, %zu check.\n", runs,
-                    advanceMs.size(), checkMs.size());
+        const auto row = [](const char* what, const std::vector<double>& a, const std::vector<double>& b,
+                            const std::vector<double>& c, const char* unit, bool ratio, const char* goal) {
+            const double x = median(a), y = median(b), z = median(c);
+            if (ratio) {
+                std::printf("| %s | %.1f %s | %.1f %s | **%.2f×** | %.1f %s | %.2f× | %s |\n", what, x, unit, y, unit,
+                            x / y, z, unit, x / z, goal);
+            } else {
+                std::printf("| %s | %.1f %s | %.1f %s | **%+.1f %s** | %.1f %s | %+.1f %s | %s |\n", what, x, unit, y,
+                            unit, x - y, unit, z, unit, x - z, unit, goal);
+            }
+        };
+        std::printf("| median of %d runs | tremolanda | bare window | against bare | bare window with text "
+                    "| against text | goal |\n",
+                    runs);
+        std::printf("|---|---|---|---|---|---|---|\n");
+        row("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs, textFloor.firstPaintMs,
+            "ms", true, "≤ 1.10× bare");
+        row("process start → exit after that paint", ours.exitMs, floor.exitMs, textFloor.exitMs, "ms", true,
+            "≤ 1.10× bare");
+        row("peak RSS", ours.peakRssMiB, floor.peakRssMiB, textFloor.peakRssMiB, "MiB", false, "≤ +4 MiB");
+        std::printf("\n| median, tremolanda | time | goal |\n|---|---|---|\n");
+        std::printf("| \"ENTRA\" → main window painted | %.2f ms | < 15 ms |\n", median(enterMs));
+        std::printf("| advance press, click → repainted | %.3f ms | < 0.5 ms |\n", median(advanceMs));
+        std::printf("| advance press, handler alone | %.3f ms | |\n", median(advanceHandlerMs));
+        std::printf("| check press, click → repainted | %.3f ms | < 0.5 ms |\n", median(checkMs));
+        std::printf("| check press, handler alone | %.3f ms | |\n", median(checkHandlerMs));
+        std::printf("\nPresses timed: %zu advance, %zu check, from %d whole runs.\n", advanceMs.size(),
+                    checkMs.size(), runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_runner: %s\n", error.what());
         return 1;

@@ -15,6 +15,7 @@ measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
          build/bench/windows/tremolanda "$startup/bare_window" "$startup/bare_text_window")
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs),"
 echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev),"
@@ -30,11 +31,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${measure[@]}"
 echo
 echo "### The whole run of the logic"
 echo
-logic=build/bench/bench/logic_bench
-if [[ -x $logic ]]; then
-    echo '```'
-    "$logic" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
-    echo '```'
-else
-    echo "The logic benchmark is not built in this tree."
-fi
+echo '```'
+build/bench/bench/logic_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
+echo '```'

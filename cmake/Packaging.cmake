@@ -18,6 +18,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# dpkg-shlibdeps (dpkg-dev) adds the C and C++ runtime the executable links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Qt 6 runtime (its xcb and offscreen platform plugins ship in libqt6gui6) and the faces the windows use.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), fonts-liberation2, fonts-dancingscript, fonts-dejavu-core")

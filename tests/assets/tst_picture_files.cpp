@@ -1,5 +1,5 @@
-// The embedded pictures and icons: their file headers, what Qt decodes from them, and the pixels
-// that tell the pictures apart.
+// The embedded pictures and icons, and the desktop's PNG icons: their file headers, what Qt decodes
+// from them, and the pixels that tell the pictures apart.
 
 #include <QByteArray>
 #include <QColor>
@@ -346,7 +346,7 @@ void PictureFiles::hicolorIcons_data()
 void PictureFiles::hicolorIcons()
 {
     QFETCH(int, side);
-    const QString path = QStringLiteral(":/icons/hicolor/%1x%1/apps/tremolanda.png").arg(side);
+    const QString path = QStringLiteral(TREMOLANDA_ASSETS_DIR "/icons/hicolor/%1x%1/apps/tremolanda.png").arg(side);
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();

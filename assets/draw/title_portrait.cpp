@@ -55,7 +55,9 @@ void paintTitlePortrait(QPainter& p)
     shoulders.cubicTo(QPointF(26.0, 23.0), QPointF(29.5, 25.5), QPointF(29.5, 31.5));
     shoulders.closeSubpath();
     shape(p, jacket, shoulders);
-    shape(p, jacketShade, polygonPath(QPolygonF({{22.5, 25.5}, {26.0, 27.0}, {27.5, 31.5}, {23.5, 31.5}})), false);
+    // Lapels either side of the collar.
+    shape(p, jacketShade, polygonPath(QPolygonF({{11.5, 22.5}, {15.5, 29.5}, {14.5, 31.5}, {9.5, 24.0}})), false);
+    shape(p, jacketShade, polygonPath(QPolygonF({{20.5, 22.5}, {22.5, 24.0}, {18.5, 31.5}, {17.5, 29.5}})), false);
     // Shirt collar and tie.
     shape(p, white, polygonPath(QPolygonF({{11.5, 22.5}, {20.5, 22.5}, {16.5, 29.5}})));
     shape(p, red, polygonPath(QPolygonF({{15.5, 24.5}, {17.5, 24.5}, {18.0, 31.5}, {15.0, 31.5}})));

@@ -1,5 +1,6 @@
 // The pictures as the pupil sees them: Form1 and Form2 rendered through QWidget::grab(), read at
-// the place of the bracket pictures and of the title portrait.
+// the place of the bracket pictures and of the title portrait. Runs at any device pixel ratio: at
+// 200 % the windows must draw the pictures' 2x variants.
 
 #include "form1.h"
 #include "form2.h"
@@ -41,11 +42,27 @@ QRect picturePlace()
     return all.adjusted(1, 0, 0, 0);
 }
 
-QImage render(QWidget& window)
+// A rendered window in device pixels, with the ratio of device pixels to layout pixels.
+struct Shot {
+    QImage image;
+    int scale = 1;
+
+    QRect device(const QRect& r) const { return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale}; }
+};
+
+Shot render(QWidget& window)
 {
     window.show();
     QApplication::processEvents();
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPixmap grabbed = window.grab();
+    return {grabbed.toImage().convertToFormat(QImage::Format_RGB32), qRound(grabbed.devicePixelRatio())};
+}
+
+// The stored picture that a window at `scale` should draw.
+QString bracketPicture(int number, int scale)
+{
+    return scale > 1 ? QStringLiteral(":/pictures/image%1@2x.bmp").arg(number)
+                     : QStringLiteral(":/pictures/image%1.bmp").arg(number);
 }
 
 // Presses through the drill, every answer wrong, until `errors` answers have been judged.
@@ -62,26 +79,39 @@ int channelDistance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// Mean colour distance between `area` of `shot` and the picture stretched over `box`.
-double distanceToPicture(const QImage& shot, const QRect& area, const QString& picture, const QRect& box)
+// Mean colour distance between `area` of `shot` and the picture stretched over `box` (layout pixels).
+double distanceToPicture(const Shot& shot, const QRect& area, const QString& picture, const QRect& box)
 {
-    const QImage stretched = QImage(picture).scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QRect deviceBox = shot.device(box);
+    const QRect deviceArea = shot.device(area);
+    const QImage stretched = QImage(picture).scaled(deviceBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
     qint64 total = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            total += channelDistance(shot.pixel(x, y), stretched.pixel(x - box.left(), y - box.top()));
-    return static_cast<double>(total) / (area.width() * area.height());
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y)
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x)
+            total += channelDistance(shot.image.pixel(x, y), stretched.pixel(x - deviceBox.left(), y - deviceBox.top()));
+    return static_cast<double>(total) / (deviceArea.width() * deviceArea.height());
 }
 
-// How many pixels of `area` are close to `colour`.
-int pixelsNear(const QImage& shot, const QRect& area, const QColor& colour, int tolerance)
+// How many device pixels of `area` (layout pixels) are close to `colour`.
+int pixelsNear(const Shot& shot, const QRect& area, const QColor& colour, int tolerance)
 {
+    const QRect deviceArea = shot.device(area);
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += channelDistance(shot.pixel(x, y), colour.rgb()) <= tolerance ? 1 : 0;
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y)
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x)
+            count += channelDistance(shot.image.pixel(x, y), colour.rgb()) <= tolerance ? 1 : 0;
     return count;
+}
+
+int devicePixels(const Shot& shot, const QRect& area)
+{
+    return shot.device(area).width() * shot.device(area).height();
+}
+
+QColor colourAt(const Shot& shot, const QPoint& point)
+{
+    return shot.image.pixelColor(point * shot.scale);
 }
 
 }  // namespace
@@ -102,9 +132,9 @@ private slots:
 void PicturesInWindows::beforeAnyErrorOnlyTheBackgroundShows()
 {
     Form1 window;
-    const QImage shot = render(window);
+    const Shot shot = render(window);
     const QRect place = picturePlace();
-    QCOMPARE(pixelsNear(shot, place, form1Background, 0), place.width() * place.height());
+    QCOMPARE(pixelsNear(shot, place, form1Background, 0), devicePixels(shot, place));
 }
 
 void PicturesInWindows::theFaceOfTheBracketFillsItsBox_data()
@@ -124,18 +154,24 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     QFETCH(int, number);
     Form1 window;
     makeErrors(window, errors);
-    const QImage shot = render(window);
+    const Shot shot = render(window);
     const QRect box = bracketBox(number);
     const QRect seen = box.adjusted(1, 0, 0, 0);  // Text1 covers the first column
-    const QString picture = QStringLiteral(":/pictures/image%1.bmp").arg(number);
 
-    // Edge to edge: the picture's white margin reaches the box's last column and row.
-    QCOMPARE(shot.pixelColor(box.right(), box.bottom()), QColor(Qt::white));
-    QCOMPARE(shot.pixelColor(box.left() + 1, box.bottom()), QColor(Qt::white));
-    QVERIFY2(distanceToPicture(shot, seen, picture, box) < 12.0, "the box shows its own picture, stretched");
-    if (number > 1) {
-        const QString before = QStringLiteral(":/pictures/image%1.bmp").arg(number - 1);
-        QVERIFY2(distanceToPicture(shot, seen, before, box) > 20.0, "not the picture of the bracket before");
+    // Edge to edge: the picture's white margin reaches the box's last device column and row.
+    const QRect deviceBox = shot.device(box);
+    QCOMPARE(shot.image.pixelColor(deviceBox.bottomRight()), QColor(Qt::white));
+    QCOMPARE(shot.image.pixelColor(deviceBox.left() + shot.scale, deviceBox.bottom()), QColor(Qt::white));
+    QVERIFY2(distanceToPicture(shot, seen, bracketPicture(number, shot.scale), box) < 12.0,
+             "the box shows its own picture, stretched");
+    if (number > 1)
+        QVERIFY2(distanceToPicture(shot, seen, bracketPicture(number - 1, shot.scale), box) > 20.0,
+                 "not the picture of the bracket before");
+    // Crisp at 200 %: closer to the 2x drawing than to the 1x picture enlarged.
+    if (shot.scale > 1) {
+        const double fromDense = distanceToPicture(shot, seen, bracketPicture(number, 2), box);
+        const double fromEnlarged = distanceToPicture(shot, seen, bracketPicture(number, 1), box);
+        QVERIFY2(fromDense < fromEnlarged * 0.7, qPrintable(QStringLiteral("%1 against %2").arg(fromDense).arg(fromEnlarged)));
     }
     // Beyond this picture and the strips of the pictures beneath it, only the background shows.
     QRect shown;
@@ -146,27 +182,42 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     const QRect below(place.left(), shown.bottom() + 1, place.width(), place.bottom() - shown.bottom());
     for (const QRect& rest : {right, below})
         if (rest.isValid())
-            QCOMPARE(pixelsNear(shot, rest, form1Background, 0), rest.width() * rest.height());
+            QCOMPARE(pixelsNear(shot, rest, form1Background, 0), devicePixels(shot, rest));
 }
 
 void PicturesInWindows::afterFourteenErrorsTheBurstShows()
 {
     Form1 window;
     makeErrors(window, 14);
-    const QImage shot = render(window);
+    const Shot shot = render(window);
     const QRect box = bracketBox(6);
     const QRect inside = box.adjusted(1, 1, -1, -1);
 
-    QVERIFY2(distanceToPicture(shot, inside.adjusted(1, 0, 0, 0), QStringLiteral(":/pictures/image6.bmp"), inside) < 12.0,
+    QVERIFY2(distanceToPicture(shot, inside.adjusted(1, 0, 0, 0), bracketPicture(6, shot.scale), inside) < 12.0,
              "the burst fills the box inside its border");
-    QCOMPARE(shot.pixelColor(box.center()), QColor(Qt::white));
+    QCOMPARE(colourAt(shot, box.center()), QColor(Qt::white));
     QVERIFY2(pixelsNear(shot, inside, QColor(143, 6, 152), 60) > 100, "the purple of the burst");
     for (const QColor& face : {QColor(241, 252, 66), QColor(246, 128, 184), QColor(148, 5, 165)})
         QCOMPARE(pixelsNear(shot, inside, face, 8), 0);  // the face purple is within 19 of the burst's
-    // The thin single-line border: the box's outermost ring is dark.
-    for (const QPoint& point : {QPoint(box.right(), box.center().y()), QPoint(box.center().x(), box.top()),
-                                QPoint(box.center().x(), box.bottom())})
-        QVERIFY2(qGray(shot.pixel(point)) < 64, qPrintable(QStringLiteral("border at %1,%2").arg(point.x()).arg(point.y())));
+    // The thin single-line border runs within the box's outermost layout pixel on each side.
+    const QRect edges[] = {QRect(box.right(), box.top() + 2, 1, box.height() - 4),
+                           QRect(box.left() + 2, box.top(), box.width() - 4, 1),
+                           QRect(box.left() + 2, box.bottom(), box.width() - 4, 1)};
+    for (const QRect& edge : edges) {
+        const QRect device = shot.device(edge);
+        const bool vertical = edge.width() == 1;
+        int darkLines = 0;
+        for (int line = 0; line < shot.scale; ++line) {
+            const QRect one = vertical ? QRect(device.left() + line, device.top(), 1, device.height())
+                                       : QRect(device.left(), device.top() + line, device.width(), 1);
+            int dark = 0;
+            for (int y = one.top(); y <= one.bottom(); ++y)
+                for (int x = one.left(); x <= one.right(); ++x)
+                    dark += qGray(shot.image.pixel(x, y)) < 64 ? 1 : 0;
+            darkLines += dark == one.width() * one.height() ? 1 : 0;
+        }
+        QVERIFY2(darkLines > 0, qPrintable(QStringLiteral("no border line at %1,%2").arg(edge.x()).arg(edge.y())));
+    }
 }
 
 void PicturesInWindows::moreErrorsKeepTheBurst()
@@ -175,24 +226,27 @@ void PicturesInWindows::moreErrorsKeepTheBurst()
     makeErrors(atFourteen, 14);
     Form1 atTwenty;
     makeErrors(atTwenty, 20);
-    const QRect place = picturePlace();
-    QCOMPARE(render(atTwenty).copy(place), render(atFourteen).copy(place));
+    const Shot fourteen = render(atFourteen);
+    const Shot twenty = render(atTwenty);
+    const QRect place = fourteen.device(picturePlace());
+    QCOMPARE(twenty.image.copy(place), fourteen.image.copy(place));
 }
 
 void PicturesInWindows::titlePortraitShowsTheTitleBackgroundAroundIt()
 {
     Form2 title;
-    const QImage shot = render(title);
+    const Shot shot = render(title);
     // Form2's Image1 box: (240, 240) twips, 1080 x 1560.
     const QRect box(240 / twipsPerPixel, 240 / twipsPerPixel, 1080 / twipsPerPixel, 1560 / twipsPerPixel);
-    const QColor background = shot.pixelColor(0, 0);
-    QCOMPARE(shot.pixelColor(box.topLeft()), background);
-    QCOMPARE(shot.pixelColor(box.topRight()), background);
+    const QColor background = shot.image.pixelColor(0, 0);
+    const QRect deviceBox = shot.device(box);
+    QCOMPARE(shot.image.pixelColor(deviceBox.topLeft()), background);
+    QCOMPARE(shot.image.pixelColor(deviceBox.topRight()), background);
     // The figure itself: its face is neither the background nor black or white.
-    const QColor face = shot.pixelColor(box.left() + box.width() / 2, box.top() + box.height() * 12 / 32);
+    const QColor face = colourAt(shot, QPoint(box.left() + box.width() / 2, box.top() + box.height() * 12 / 32));
     QVERIFY(face != background);
     QVERIFY(face != QColor(Qt::black) && face != QColor(Qt::white));
-    QVERIFY2(pixelsNear(shot, box, background, 0) > box.width() * box.height() / 4, "about half is transparent");
+    QVERIFY2(pixelsNear(shot, box, background, 0) > devicePixels(shot, box) / 4, "about half is transparent");
 }
 
 QTEST_MAIN(PicturesInWindows)

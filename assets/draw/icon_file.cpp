@@ -1,5 +1,6 @@
 #include "icon_file.h"
 
+#include <QString>
 #include <QtEndian>
 
 #include <stdexcept>

@@ -4,15 +4,18 @@
 
 namespace tremolanda {
 
-// An answer box: the program may grey it, but the pupil's clicks and Space only ever tick
-// and untick it; a grey box unticks.
+// An answer box, drawn as the bare square: sunken edge, white inside (grey while disabled),
+// a tick, and a focus mark round the square, since the box is too small for a caption. The
+// program may grey it, but the pupil's clicks and Space only ever tick and untick it.
 class AnswerBox : public QCheckBox {
     Q_OBJECT
 public:
-    using QCheckBox::QCheckBox;
+    explicit AnswerBox(QWidget* parent);
 
 protected:
     void nextCheckState() override;
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tremolanda

@@ -69,6 +69,7 @@ private slots:
     void fillsItsBox_data();
     void fillsItsBox();
     void missingPictureDrawsNothing();
+    void transparentPixelsShowTheBackground();
     void densePictureOnDenseScreens();
     void windowsCarryTheirPictures_data();
     void windowsCarryTheirPictures();
@@ -127,6 +128,22 @@ void PictureTest::missingPictureDrawsNothing()
     QCOMPARE(at(drawn, 44, 44), background);
 }
 
+void PictureTest::transparentPixelsShowTheBackground()
+{
+    QImage portrait(32, 32, QImage::Format_ARGB32);
+    portrait.fill(Qt::transparent);
+    QPainter painter(&portrait);
+    painter.fillRect(8, 0, 16, 32, topLeft);
+    painter.end();
+    const QString path = folder_.filePath("portrait.png");
+    QVERIFY(portrait.save(path));
+    Picture picture(path, QString(), false, nullptr);
+    const QImage drawn = render(picture, QSize(72, 104));
+    QCOMPARE(at(drawn, 2, 50), background);
+    QCOMPARE(at(drawn, 36, 50), topLeft);
+    QCOMPARE(at(drawn, 69, 50), background);
+}
+
 // Run once as is and once with QT_SCALE_FACTOR=2: whichever the screen, the fitting variant.
 void PictureTest::densePictureOnDenseScreens()
 {
@@ -150,19 +167,22 @@ void PictureTest::windowsCarryTheirPictures_data()
     QTest::addRow("portrait of the title window") << false << "Image1";
 }
 
+// Once the pictures are built into the program, every picture control finds its own.
+
 void PictureTest::windowsCarryTheirPictures()
 {
     QFETCH(bool, exercise);
     QFETCH(QString, name);
-    if (!QFile::exists(QStringLiteral(":/pictures/image1.bmp"))) {
-        QSKIP("the pictures are not built into this program yet");
-    }
+#ifndef TREMOLANDA_PICTURES_BUILT_IN
+    QSKIP("the pictures are not built into this program yet");
+#endif
     Form2 title;
     Form1 main;
     QWidget& window = exercise ? static_cast<QWidget&>(main) : title;
     auto* picture = window.findChild<Picture*>(name);
     QVERIFY(picture != nullptr);
     QVERIFY(picture->hasPicture());
+    QVERIFY(!window.windowIcon().isNull());
 }
 
 QTEST_MAIN(PictureTest)

@@ -72,6 +72,7 @@ private slots:
     void greyBoxTogglesOnlyBetweenZeroAndOne();
     void disablingKeepsTheTick();
     void focusGoesToVerifica();
+    void longMessageKeepsTheBox();
     void refuses_data();
     void refuses();
 };
@@ -188,6 +189,20 @@ void BoardViewTest::focusGoesToVerifica()
     board.SetVisible(Command2, true);
     board.SetFocus(Command2);
     QCOMPARE(QApplication::focusWidget(), window.control(Command2));
+}
+
+void BoardViewTest::longMessageKeepsTheBox()
+{
+    Form1 window;
+    window.show();
+    QWidget* line = window.control(Label30);
+    const QRect box = line->geometry();
+    std::map<Control, QWidget*> controls{{Label30, line}};
+    QtBoardView board(controls);
+    board.SetCaption(Label30, "Ti sei confuso: era passato prossimo. Analizza le persone.... "
+                              "Ti sei confuso: era passato prossimo. Analizza le persone....");
+    QApplication::processEvents();
+    QCOMPARE(line->geometry(), box);
 }
 
 void BoardViewTest::refuses_data()

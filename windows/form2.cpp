@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "controls.h"
 #include "form1.h"
 #include "form2_layout.h"
 #include "guard.h"
@@ -15,9 +16,9 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     applyWindowRow(*this, form2Window);
     resize(toPixels(form2Window.client).size());
-    byName_ = buildControls(*this, form2Controls);
+    const ControlsByName byName = buildControls(*this, form2Controls);
 
-    auto* enter = qobject_cast<QPushButton*>(byName_.at("Command1"));
+    auto* enter = qobject_cast<QPushButton*>(byName.at("Command1"));
     // Not a default button, but Enter on the focused button presses it.
     enter->setAutoDefault(true);
     connect(enter, &QAbstractButton::clicked, this, &Form2::Command1_Click);
@@ -25,12 +26,6 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 Form2::~Form2() = default;
-
-QWidget* Form2::control(std::string_view name) const
-{
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
-}
 
 void Form2::Command1_Click()
 {

@@ -17,7 +17,7 @@ namespace {
 template <class Widget>
 const Widget& widget(const Form1& form, std::string_view name)
 {
-    const auto* found = qobject_cast<const Widget*>(form.control(name));
+    const auto* found = qobject_cast<const Widget*>(named(form, name));
     if (found == nullptr) {
         throw Broken("no control " + std::string(name) + " of the expected kind");
     }
@@ -44,6 +44,11 @@ void expect(bool holds, const QString& what)
 QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QWidget* named(const Form1& form, std::string_view name)
+{
+    return form.findChild<QWidget*>(text(name));
 }
 
 Shadow::Shadow()

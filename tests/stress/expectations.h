@@ -23,6 +23,9 @@ void expect(bool holds, const QString& what);
 
 QString text(std::string_view utf8);
 
+// The window's control of that name, or nullptr.
+QWidget* named(const Form1& form, std::string_view name);
+
 // What the test knows without looking at the window: the counters and ticks it expects, and
 // whether the last check was judged wrong.
 struct Shadow {

@@ -60,7 +60,7 @@ QString nextInKeyboardOrder(const Form1& form, const QString& from, bool forward
     for (std::ptrdiff_t step = 0; step < size; ++step) {
         index = (index + (forward ? 1 : size - 1)) % size;
         const std::string_view name = keyboardOrder[static_cast<std::size_t>(index)];
-        if (canTakeFocus(*form.control(name))) {
+        if (canTakeFocus(*named(form, name))) {
             return text(name);
         }
     }
@@ -112,7 +112,7 @@ Event Pupil::next(const Form1& form)
     switch (kind) {
     case EventKind::PressButton:
         // Either button's place, whichever of the two is shown there now.
-        return centreOf(form, kind, *form.control(below(2) == 0 ? "Command1" : "Command2"));
+        return centreOf(form, kind, *form.control(below(2) == 0 ? Command1 : Command2));
     case EventKind::TickBox:
         return centreOf(form, kind, *form.control(allBoxes[below(allBoxes.size())]));
     case EventKind::TickAnswer: {
@@ -168,7 +168,7 @@ Prediction predict(const Form1& form, const Event& event)
         // A focused button takes Enter; otherwise the default button does, while it is shown.
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             prediction.pressed = button;
-        } else if (QWidget* check = form.control("Command2"); canTakeFocus(*check)) {
+        } else if (QWidget* check = form.control(Command2); canTakeFocus(*check)) {
             prediction.pressed = qobject_cast<QPushButton*>(check);
         }
         break;

@@ -16,9 +16,9 @@ public:
     void Command1_Click();  // advance
     void Command2_Click();  // check
 
-    std::int16_t advanceCount() const { return advanceCount_; }
-    std::int16_t checkCount() const { return checkCount_; }
-    std::int16_t errorCount() const { return errorCount_; }
+    [[nodiscard]] std::int16_t advanceCount() const { return advanceCount_; }
+    [[nodiscard]] std::int16_t checkCount() const { return checkCount_; }
+    [[nodiscard]] std::int16_t errorCount() const { return errorCount_; }
 
 private:
     void ShowGrade();

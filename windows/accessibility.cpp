@@ -2,6 +2,7 @@
 
 #include "accessible_controls.h"
 #include "board.h"
+#include "focus_ring.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -55,13 +56,17 @@ void installAccessibleInterfaces()
     QAccessible::installFactory(accessibleControl);
 }
 
-void describeExerciseWindow(const std::map<Control, QWidget*>& controls, QWidget& errorCaption)
+void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, QWidget& errorCaption)
 {
+    auto* focusRing = new FocusRingStyle;
+    focusRing->setParent(errorCaption.window());
     // A buddy is what Qt reads the label-for relation from; it changes nothing on screen, as
     // no caption holds a mnemonic.
     for (const BoxRole& role : boxRoles) {
         auto* caption = qobject_cast<QLabel*>(controls.at(Label3(role.captionLabel)));
-        caption->setBuddy(controls.at(Check1(role.box)));
+        QWidget* box = controls.at(Check1(role.box));
+        caption->setBuddy(box);
+        box->setStyle(focusRing);
     }
     QWidget* count = controls.at(Text1);
     if (auto* label = qobject_cast<QLabel*>(&errorCaption)) {

@@ -68,6 +68,7 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
         caption->setBuddy(box);
         box->setStyle(focusRing);
     }
+    LabelAccessible::setMessageLine(*qobject_cast<QLabel*>(controls.at(Label30)));
     QWidget* count = controls.at(Text1);
     if (auto* label = qobject_cast<QLabel*>(&errorCaption)) {
         label->setBuddy(count);
@@ -88,13 +89,10 @@ void AnnouncingBoardView::SetCaption(Control control, std::string_view text)
         if (QWidget* box = qobject_cast<QLabel*>(controls_.at(control))->buddy()) {
             notify(*box, QAccessible::NameChanged);
         }
-    } else if (control == Label30) {
-        // Screen readers speak changes of the focused control only, and the focus stays on
-        // the two buttons while the pupil checks and goes on: each carries the message.
-        const QString message = qobject_cast<QLabel*>(controls_.at(Label30))->text();
-        for (const Control button : {Command1, Command2}) {
-            controls_.at(button)->setAccessibleDescription(message);
-        }
+    } else if (control == Label30 && !text.empty()) {
+        // Screen readers speak a change of the focused control only, and the message line
+        // never takes the focus; a notification shown anew they speak wherever the focus is.
+        notify(*controls_.at(Label30), QAccessible::ObjectShow);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace tremolanda {
 
-// Makes Qt describe the program's answer boxes, error count and pictures through the
+// Makes Qt describe the program's answer boxes, labels, error count and pictures through the
 // interfaces below rather than its generic ones. Call before the first control is made:
 // a screen reader may ask about a control as soon as it exists, and Qt keeps the answer.
 void installAccessibleInterfaces();
@@ -23,8 +23,8 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
 void describeTitlePicture(QWidget& picture);
 
 // The drill's operations, each followed by the event that lets a screen reader follow the
-// change: a tense box's name follows its caption, the message line reaches the buttons
-// that the pupil is on, and the error count reports its new value.
+// change: a tense box's name follows its caption, each new message is announced, and the
+// error count reports its new value.
 class AnnouncingBoardView final : public BoardView {
 public:
     AnnouncingBoardView(BoardView& window, const std::map<Control, QWidget*>& controls)

@@ -79,6 +79,43 @@ void AnswerBoxAccessible::doAction(const QString& actionName)
     QAccessibleWidget::doAction(actionName);
 }
 
+namespace {
+
+// Looked up when asked, so the mark may come after Qt first asked about the label.
+constexpr const char* messageLineMark = "tremolandaMessageLine";
+
+}  // namespace
+
+LabelAccessible::LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+void LabelAccessible::setMessageLine(QLabel& label) { label.setProperty(messageLineMark, true); }
+
+QLabel* LabelAccessible::label() const { return static_cast<QLabel*>(widget()); }
+
+QAccessible::Role LabelAccessible::role() const
+{
+    return label()->property(messageLineMark).toBool() ? QAccessible::Notification
+                                                        : QAccessible::StaticText;
+}
+
+QString LabelAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+        return QAccessibleWidget::text(t);
+    }
+    return label()->text();
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::relations(
+    QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) != 0 && label()->buddy() != nullptr) {
+        related.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+    }
+    return related;
+}
+
 ErrorCountAccessible::ErrorCountAccessible(QPlainTextEdit* box)
     : QAccessibleWidget(box, QAccessible::StaticText)
 {
@@ -154,6 +191,9 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     }
     if (className == QLatin1String(QPlainTextEdit::staticMetaObject.className())) {
         return new ErrorCountAccessible(static_cast<QPlainTextEdit*>(object));
+    }
+    if (className == QLatin1String(QLabel::staticMetaObject.className())) {
+        return new LabelAccessible(static_cast<QLabel*>(object));
     }
     if (className == QLatin1String(Picture::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);

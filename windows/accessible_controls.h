@@ -26,6 +26,25 @@ private:
     QLabel* caption() const;
 };
 
+// A label: named by its text, linked to the control it captions (its buddy). The window's
+// message line is a notification, which screen readers speak whenever it is shown anew,
+// wherever the focus is.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label);
+
+    // Marks the label as the window's message line.
+    static void setMessageLine(QLabel& label);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override;
+
+private:
+    QLabel* label() const;
+};
+
 // The error count: a read-only display whose value is the number it shows.
 class ErrorCountAccessible final : public QAccessibleWidget,
                                    public QAccessibleValueInterface,
@@ -66,7 +85,8 @@ private:
 };
 
 // Qt's factory hook: the program's check boxes are all answer boxes, its one text box is the
-// error count, and its pictures are graphics.
+// error count, its pictures are graphics, and its labels are labels as above. Qt owns what
+// it returns.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
 }  // namespace tremolanda

@@ -3,8 +3,10 @@
 Starts the program given on the command line, enters from the title window, finds every
 answer box by its caption, ticks through the boxes' toggle action, presses the buttons
 through their press action, and reads the verb, the message, the error count and the
-picture from the accessibility tree. One deliberate mistake checks the count and the
-picture. Needs an AT-SPI bus (see with-atspi.sh) and Debian's python3-pyatspi.
+picture from the accessibility tree. Each new message must also come as an announcement
+(a notification shown anew), which screen readers speak wherever the focus is. One
+deliberate mistake checks the count and the picture. Needs an AT-SPI bus (see
+with-atspi.sh) and Debian's python3-pyatspi.
 """
 
 import subprocess
@@ -121,17 +123,32 @@ def has_value(accessible):
 
 
 def message_line(window):
-    # The window's own labels are the message line and the error count's caption.
     labels = [child for child in (window.getChildAtIndex(i) for i in range(window.childCount))
-              if child is not None and child.getRole() == pyatspi.ROLE_LABEL and child.name != "I TUOI ERRORI"]
+              if child is not None and child.getRole() == pyatspi.ROLE_NOTIFICATION]
     if len(labels) != 1:
         raise Failure("expected one message line, found %d" % len(labels))
     return labels[0]
 
 
+class Announcements(list):
+    """What a screen reader speaks wherever the focus is: each notification shown anew.
+
+    Listening from before the exercise window exists, as a screen reader does, also makes
+    the program report every change while it builds the window."""
+
+    def __init__(self):
+        super().__init__()
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:showing")
+
+    def heard(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.append(fresh(event.source).name)
+
+
 class Run:
-    def __init__(self, window):
+    def __init__(self, window, announced):
         self.window = window
+        self.announced = announced
         self.message = message_line(window)
         # Named as its caption is, but it alone has a value.
         counts = [label for label in find_all(window, pyatspi.ROLE_LABEL, "I TUOI ERRORI") if has_value(label)]
@@ -139,6 +156,8 @@ class Run:
             raise Failure("expected one error count, found %d" % len(counts))
         self.count = counts[0]
         self.last_message = None
+        if fresh(self.message).getRole() != pyatspi.ROLE_NOTIFICATION:
+            raise Failure("the message line is a %s, not a notification" % self.message.getRoleName())
 
     def new_message(self):
         previous = self.last_message
@@ -147,9 +166,9 @@ class Run:
             text = fresh(self.message).name
             return text if text and text != previous else None
         self.last_message = wait_for("a new message after " + repr(previous), probe)
-        verifica = find_all(self.window, pyatspi.ROLE_PUSH_BUTTON, "VERIFICA")[0]
-        if fresh(verifica).description != self.last_message:
-            raise Failure("VERIFICA describes %r, the message is %r" % (verifica.description, self.last_message))
+        wait_for("the announcement of " + repr(self.last_message),
+                 lambda: self.last_message in self.announced)
+        self.announced.clear()
         return self.last_message
 
     def message_cleared(self):
@@ -191,10 +210,11 @@ def run(program):
                     return child
             return None
         app = wait_for("the program on the accessibility bus", application)
+        announced = Announcements()
         press(app, "ENTRA")
         window = find_one(app, pyatspi.ROLE_DIALOG, "Tamboreva - Tremolanda", "the exercise window")
         check_boxes_at_start(window)
-        drill = Run(window)
+        drill = Run(window, announced)
 
         press(window, "INIZIA")
         print("ok: INIZIA ->", repr(drill.new_message()))

@@ -218,6 +218,10 @@ void AccessibilityTest::otherControls_data()
     QTest::addColumn<QString>("name");
 
     QTest::addRow("Text1 by its caption") << "Text1" << int(QAccessible::StaticText) << "I TUOI ERRORI";
+    QTest::addRow("Label4 by its text") << "Label4" << int(QAccessible::StaticText) << "I TUOI ERRORI";
+    QTest::addRow("Label1 by its text") << "Label1" << int(QAccessible::StaticText) << "Analizza :";
+    QTest::addRow("Label30, a notification, empty at load") << "Label30" << int(QAccessible::Notification) << "";
+    QTest::addRow("Label2, empty at load") << "Label2" << int(QAccessible::StaticText) << "";
     QTest::addRow("Command1 by its text") << "Command1" << int(QAccessible::Button) << "INIZIA";
     QTest::addRow("Command2 by its text") << "Command2" << int(QAccessible::Button) << "VERIFICA";
     QTest::addRow("Command3 by its text") << "Command3" << int(QAccessible::Button) << "ESCI";
@@ -331,22 +335,20 @@ void AccessibilityTest::changesAreAnnounced()
     seen().clear();
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(record);
     auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+    QWidget* message = window.control(Label30);
+    QWidget* count = window.control(Text1);
 
     testing::button(window, "Command1").click();
-    QWidget* message = window.control(Label30);
     QVERIFY(sawEvent(message, QAccessible::NameChanged));
-    QVERIFY(sawEvent(window.control(Command2), QAccessible::DescriptionChanged));
-    QCOMPARE(accessible(window.control(Command2)).text(QAccessible::Description),
-             qobject_cast<QLabel*>(message)->text());
+    QVERIFY(sawEvent(message, QAccessible::ObjectShow));  // the instruction, announced
 
     seen().clear();
     testing::button(window, "Command2").click();  // nothing ticked: wrong
-    QWidget* count = window.control(Text1);
-    QVERIFY(sawEvent(message, QAccessible::NameChanged));
-    QVERIFY(sawEvent(count, QAccessible::ValueChanged));
+    QVERIFY(sawEvent(message, QAccessible::ObjectShow));
     const auto valueChange = std::find_if(seen().begin(), seen().end(), [count](const Seen& event) {
         return event.object == count && event.type == QAccessible::ValueChanged;
     });
+    QVERIFY(valueChange != seen().end());
     QCOMPARE(valueChange->value, QVariant(1));
     QCOMPARE(accessible(count).valueInterface()->currentValue(), QVariant(1));
     // The mistake opened the tense group: each captioned tense box says its name changed.
@@ -354,6 +356,14 @@ void AccessibilityTest::changesAreAnnounced()
         const bool captioned = !accessibleName(window.control(box)).isEmpty();
         QCOMPARE(sawEvent(window.control(box), QAccessible::NameChanged), captioned);
     }
+
+    // The next item empties the message line, which is not worth announcing.
+    testing::button(window, "Command2").click();
+    testing::button(window, "Command2").click();
+    seen().clear();
+    testing::button(window, "Command1").click();
+    QCOMPARE(qobject_cast<QLabel*>(message)->text(), QString());
+    QVERIFY(!sawEvent(message, QAccessible::ObjectShow));
 }
 
 QTEST_MAIN(AccessibilityTest)

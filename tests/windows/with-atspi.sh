@@ -15,8 +15,13 @@ if [[ -z "${TREMOLANDA_ATSPI_SESSION:-}" ]]; then
     command -v dbus-run-session >/dev/null || skip "dbus-run-session (package dbus-bin) is missing"
     [[ -x "$launcher" ]] || skip "$launcher (package at-spi2-core) is missing"
     command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
+    command -v "$1" >/dev/null || { echo "no such command: $1" >&2; exit 2; }
     export TREMOLANDA_ATSPI_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
+    status=0
+    dbus-run-session -- "$0" "$@" || status=$?
+    # 127 is dbus-run-session's own: it could not start the session bus.
+    [[ $status -eq 127 ]] && skip "dbus-run-session could not start a session bus"
+    exit "$status"
 fi
 
 scratch=$(mktemp -d)

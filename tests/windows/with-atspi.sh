@@ -12,7 +12,7 @@ skip() {
 launcher=/usr/libexec/at-spi-bus-launcher
 
 if [[ -z "${TREMOLANDA_ATSPI_SESSION:-}" ]]; then
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session (package dbus-bin) is missing"
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session (package dbus) is missing"
     [[ -x "$launcher" ]] || skip "$launcher (package at-spi2-core) is missing"
     command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
     command -v "$1" >/dev/null || { echo "no such command: $1" >&2; exit 2; }

@@ -1,0 +1,27 @@
+# Builds the Debian package and checks its dependencies and the places of its files.
+# -D CPACK=<cpack> -D CONFIG=<CPackConfig.cmake> -D OUT=<scratch dir>
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${CPACK}" --config "${CONFIG}" -G DEB -B "${OUT}" OUTPUT_QUIET RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack failed: ${result}")
+endif()
+file(GLOB packages "${OUT}/tremolanda_*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package, found: ${packages}")
+endif()
+execute_process(COMMAND dpkg-deb --field ${packages} Depends OUTPUT_VARIABLE depends)
+foreach(package libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dancingscript fonts-dejavu-core libc6)
+  if(NOT depends MATCHES "(^|, )${package}( |,|$)")
+    message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
+  endif()
+endforeach()
+execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
+foreach(path ./usr/bin/tremolanda ./usr/share/applications/org.example.tremolanda.desktop
+             ./usr/share/metainfo/org.example.tremolanda.metainfo.xml
+             ./usr/share/icons/hicolor/256x256/apps/tremolanda.png ./usr/share/icons/hicolor/16x16/apps/tremolanda.png)
+  string(FIND "${contents}" " ${path}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${path}")
+  endif()
+endforeach()

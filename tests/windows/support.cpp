@@ -1,0 +1,71 @@
+#include "support.h"
+
+#include <QtGlobal>
+
+#include <stdexcept>
+#include <string>
+
+namespace tremolanda::testing {
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints()"))) {
+        return;
+    }
+    if (passOn != nullptr) {
+        passOn(type, context, message);
+    }
+}
+
+}  // namespace
+
+void filterOffscreenNoise()
+{
+    QtMessageHandler previous = qInstallMessageHandler(dropOffscreenNoise);
+    if (previous != dropOffscreenNoise) {
+        passOn = previous;
+    }
+}
+
+QPushButton& button(const QWidget& window, std::string_view name)
+{
+    auto* found = window.findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (found == nullptr) {
+        throw std::out_of_range("no button " + std::string(name));
+    }
+    return *found;
+}
+
+QCheckBox& box(const Form1& window, std::int16_t index)
+{
+    auto* found = qobject_cast<QCheckBox*>(window.control(Check1(index)));
+    if (found == nullptr) {
+        throw std::out_of_range("no box " + std::to_string(index));
+    }
+    return *found;
+}
+
+void answerStep(Form1& window, const CheckStep& step, bool right)
+{
+    const ExerciseItem* item = ExerciseScript::findItem(step.item);
+    if (item != nullptr && item->firstStep == step.number) {
+        button(window, "Command1").click();
+    }
+    if (right) {
+        box(window, step.examinedBox).setChecked(true);
+    }
+    button(window, "Command2").click();
+}
+
+void answerWholeRun(Form1& window, bool right)
+{
+    for (const CheckStep& step : ExerciseScript::steps()) {
+        answerStep(window, step, right);
+    }
+    button(window, "Command1").click();
+}
+
+}  // namespace tremolanda::testing

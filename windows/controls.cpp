@@ -1,0 +1,160 @@
+#include "controls.h"
+
+#include "face_button.h"
+#include "faces.h"
+#include "picture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tremolanda {
+namespace {
+
+const QString programIconPath = QStringLiteral(":/icons/tremolanda.ico");
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Labels, frames and check boxes draw their own opaque background.
+void paintBackground(QWidget& widget, const ControlRow& row)
+{
+    if (row.back) {
+        QPalette colours = widget.palette();
+        colours.setColor(widget.backgroundRole(), toQColor(*row.back));
+        widget.setPalette(colours);
+    }
+    widget.setAutoFillBackground(true);
+}
+
+QWidget* makeLabel(const ControlRow& row, QWidget* parent)
+{
+    auto* label = new QLabel(fromUtf8(row.caption), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setMargin(0);
+    label->setIndent(0);
+    paintBackground(*label, row);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText,
+                     row.fore ? toQColor(*row.fore) : colours.color(QPalette::ButtonText));
+    label->setPalette(colours);
+    return label;
+}
+
+QWidget* makeFrame(const ControlRow& row, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched in
+    frame->setLineWidth(1);
+    paintBackground(*frame, row);
+    return frame;
+}
+
+QWidget* makeCheckBox(const ControlRow& row, QWidget* parent)
+{
+    // No caption: in so small a box only the square shows, and the focus mark goes round it.
+    auto* box = new QCheckBox(parent);
+    paintBackground(*box, row);
+    return box;
+}
+
+QWidget* makeButton(const ControlRow& row, QWidget* parent)
+{
+    auto* button = new FaceButton(toQColor(row.back.value_or(Colour{192, 192, 192})), parent);
+    button->setText(fromUtf8(row.caption));
+    return button;
+}
+
+// The error count: shown, never edited or focused, and kept black on white rather than
+// greyed out, so the count stays legible.
+QWidget* makeTextBox(const ControlRow& row, QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDocumentMargin(1);
+    box->viewport()->setCursor(Qt::ArrowCursor);
+    QPalette colours = box->palette();
+    const QColor text = toQColor(row.fore.value_or(Colour{0, 0, 0}));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Text, text);
+    }
+    box->setPalette(colours);
+    return box;
+}
+
+QWidget* makePicture(const ControlRow& row, QWidget* parent)
+{
+    return new Picture(fromUtf8(row.picture), fromUtf8(row.picture2x), row.border, parent);
+}
+
+QWidget* makeControl(const ControlRow& row, QWidget* parent)
+{
+    switch (row.kind) {
+    case Kind::Button:
+        return makeButton(row, parent);
+    case Kind::TextBox:
+        return makeTextBox(row, parent);
+    case Kind::CheckBox:
+        return makeCheckBox(row, parent);
+    case Kind::Frame:
+        return makeFrame(row, parent);
+    case Kind::Picture:
+        return makePicture(row, parent);
+    case Kind::Label:
+        return makeLabel(row, parent);
+    }
+    throw std::invalid_argument("unknown control kind");
+}
+
+}  // namespace
+
+QColor toQColor(Colour colour) { return {colour.red, colour.green, colour.blue}; }
+
+ControlsByName buildControls(QWidget& window, std::span<const ControlRow> rows)
+{
+    ControlsByName controls;
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.container.empty() ? &window : controls.at(row.container);
+        QWidget* control = makeControl(row, parent);
+        control->setObjectName(fromUtf8(row.name));
+        control->setFont(makeFont(row.font));
+        control->setGeometry(toPixels(row.place));
+        control->setEnabled(row.enabled);
+        control->setHidden(!row.visible);
+        // Each row goes behind those before it in its container.
+        control->lower();
+        controls.emplace(row.name, control);
+    }
+    return controls;
+}
+
+void applyWindowRow(QWidget& window, const WindowRow& row)
+{
+    window.setWindowTitle(fromUtf8(row.caption));
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, toQColor(row.back));
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
+    if (QFile::exists(programIconPath)) {
+        window.setWindowIcon(QIcon(programIconPath));
+    }
+}
+
+}  // namespace tremolanda

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+// moc cannot parse the C++20 standard headers these bring in, and needs none of them.
+#ifndef Q_MOC_RUN
+#include "controls.h"
+#include "drill.h"
+#include "qt_board_view.h"
+
+#include <map>
+#include <string_view>
+#endif
+
+namespace tremolanda {
+
+// The exercise window. A dialog, so that Enter presses the default button "VERIFICA" from a
+// check box; but Esc does nothing, and the close box ends the run.
+class Form1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+    // nullptr for a name the window does not have.
+    QWidget* control(std::string_view name) const;
+    QWidget* control(Control control) const;
+    const Drill& drill() const { return drill_; }
+
+    void reject() override {}
+    void setVisible(bool visible) override;
+
+signals:
+    // "ESCI" or the close box: the program ends.
+    void runEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void stayCentred();
+
+    ControlsByName byName_;
+    std::map<Control, QWidget*> byRole_;
+    QtBoardView view_{byRole_};
+    Drill drill_{view_};
+    bool shown_ = false;
+    bool returning_ = false;
+};
+
+}  // namespace tremolanda

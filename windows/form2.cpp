@@ -1,0 +1,73 @@
+#include "form2.h"
+
+#include "form1.h"
+#include "form2_layout.h"
+#include "guard.h"
+#include "placement.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace tremolanda {
+
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    applyWindowRow(*this, form2Window);
+    resize(toPixels(form2Window.client).size());
+    byName_ = buildControls(*this, form2Controls);
+
+    auto* enter = qobject_cast<QPushButton*>(byName_.at("Command1"));
+    // Not a default button, but Enter on the focused button presses it.
+    enter->setAutoDefault(true);
+    connect(enter, &QAbstractButton::clicked, this, &Form2::Command1_Click);
+    enter->setFocus(Qt::OtherFocusReason);
+}
+
+Form2::~Form2() = default;
+
+QWidget* Form2::control(std::string_view name) const
+{
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+void Form2::Command1_Click()
+{
+    guarded("Command1_Click", [this] {
+        if (form1_) {
+            return;
+        }
+        form1_ = std::make_unique<Form1>();
+        connect(form1_.get(), &Form1::runEnded, this, &Form2::runEnded);
+        form1_->show();
+        hide();
+    });
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit runEnded();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_ && platformPlacesWindows()) {
+        move(centredFramePosition(*this));
+    }
+    shown_ = true;
+}
+
+// The window manager adds its frame only after the first showing: centre once more then.
+void Form2::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (shown_ && !framed_ && frameGeometry().size() != size() && platformPlacesWindows()) {
+        framed_ = true;
+        move(centredFramePosition(*this));
+    }
+}
+
+}  // namespace tremolanda

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+// moc cannot parse the C++20 standard headers these bring in, and needs none of them.
+#ifndef Q_MOC_RUN
+#include "controls.h"
+
+#include <memory>
+#include <string_view>
+#endif
+
+namespace tremolanda {
+
+class Form1;
+
+// The title window: the run starts here, and "ENTRA" opens the exercise window.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // nullptr for a name the window does not have.
+    QWidget* control(std::string_view name) const;
+    // The exercise window, once "ENTRA" has loaded it.
+    Form1* form1() const { return form1_.get(); }
+
+signals:
+    // The title window's close box, or the end of the run in the exercise window.
+    void runEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void Command1_Click();
+
+    ControlsByName byName_;
+    std::unique_ptr<Form1> form1_;
+    bool shown_ = false;
+    bool framed_ = false;
+};
+
+}  // namespace tremolanda

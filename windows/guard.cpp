@@ -1,0 +1,21 @@
+#include "guard.h"
+
+#include <QString>
+#include <QDebug>
+
+namespace tremolanda {
+
+void reportStoppedHandler(std::string_view handler, std::string_view reason) noexcept
+{
+    try {
+        QString line = QStringLiteral("tremolanda: %1 stopped: %2")
+                           .arg(QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())),
+                                QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        qCritical().noquote() << line;
+    } catch (...) {
+        // Reporting must never throw out of the guard; the handler has stopped either way.
+    }
+}
+
+}  // namespace tremolanda

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "control.h"
+
+#include <QRect>
+
+#include <optional>
+#include <string_view>
+
+namespace tremolanda {
+
+// A place and size in twips, from the container's top-left corner.
+struct Twips {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The one conversion from twips to device-independent pixels: 15 twips per pixel at 96 dpi.
+inline constexpr int twipsPerPixel = 15;
+constexpr int toPixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+inline QRect toPixels(Twips place)
+{
+    return {toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height)};
+}
+
+// The three faces the windows use, each with its Debian stand-in.
+enum class Face : std::uint8_t { Dialog, Serif, Script };
+
+struct FontSpec {
+    Face face = Face::Dialog;
+    double points = 8.25;
+    bool bold = false;
+    int stretch = 100;  // percent of the face's normal width
+};
+
+enum class Kind : std::uint8_t { Button, TextBox, CheckBox, Frame, Picture, Label };
+
+// One control of a window as it is at load. The rows of a window's table run front to
+// back within each container.
+struct ControlRow {
+    std::string_view name{};
+    Kind kind{};
+    std::string_view container{};  // empty for the window itself, else the frame's name
+    Twips place{};
+    std::string_view caption{};
+    std::optional<Colour> back{};  // a button's face, anything else's background
+    std::optional<Colour> fore{};  // none: the system's button-text colour
+    FontSpec font{};
+    bool enabled = true;
+    bool visible = true;
+    std::string_view picture{};    // resource path
+    std::string_view picture2x{};  // its double-density variant, used when present
+    bool border = false;
+    std::optional<Control> role{};  // how the drill addresses it, if it does
+};
+
+struct WindowRow {
+    std::string_view caption;
+    Twips client;  // only width and height count
+    Colour back;
+};
+
+}  // namespace tremolanda

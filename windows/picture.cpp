@@ -1,0 +1,36 @@
+#include "picture.h"
+
+#include <QFile>
+#include <QPainter>
+
+namespace tremolanda {
+namespace {
+
+QPixmap loadIfPresent(const QString& path)
+{
+    return !path.isEmpty() && QFile::exists(path) ? QPixmap(path) : QPixmap();
+}
+
+}  // namespace
+
+Picture::Picture(const QString& path, const QString& path2x, bool border, QWidget* parent)
+    : QWidget(parent), normal_(loadIfPresent(path)), dense_(loadIfPresent(path2x)), border_(border)
+{
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect box = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QPixmap& chosen = devicePixelRatioF() > 1.0 && !dense_.isNull() ? dense_ : normal_;
+    if (!chosen.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(box, chosen);
+    }
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace tremolanda

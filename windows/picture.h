@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace tremolanda {
+
+// A picture stretched to fill its box exactly, in width and height independently. A missing
+// picture draws nothing, so the container's background shows.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(const QString& path, const QString& path2x, bool border, QWidget* parent);
+
+    bool hasPicture() const { return !normal_.isNull(); }
+    bool hasBorder() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap normal_;
+    QPixmap dense_;  // for screens above one device pixel per pixel
+    bool border_;
+};
+
+}  // namespace tremolanda

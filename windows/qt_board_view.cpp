@@ -1,0 +1,119 @@
+#include "qt_board_view.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace tremolanda {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string describe(Control control)
+{
+    constexpr std::array<const char*, 8> kindNames{"Label2",   "Label30", "Text1",  "Command1",
+                                                   "Command2", "Check1",  "Label3", "Image"};
+    const std::string kind = kindNames.at(static_cast<std::size_t>(control.kind));
+    switch (control.kind) {
+    case ControlKind::Check1:
+    case ControlKind::Label3:
+        return kind + "(" + std::to_string(control.index) + ")";
+    case ControlKind::Image:
+        return kind + std::to_string(control.index);
+    default:
+        return kind;
+    }
+}
+
+}  // namespace
+
+QWidget& QtBoardView::widget(Control control) const
+{
+    const auto found = controls_.find(control);
+    if (found == controls_.end()) {
+        throw std::out_of_range("no control " + describe(control));
+    }
+    return *found->second;
+}
+
+template <class Widget>
+Widget& QtBoardView::widgetAs(Control control) const
+{
+    auto* typed = qobject_cast<Widget*>(&widget(control));
+    if (typed == nullptr) {
+        throw std::invalid_argument(describe(control) + " has no such property");
+    }
+    return *typed;
+}
+
+void QtBoardView::SetCaption(Control control, std::string_view text)
+{
+    QWidget& target = widget(control);
+    if (auto* label = qobject_cast<QLabel*>(&target)) {
+        label->setText(fromUtf8(text));
+    } else {
+        widgetAs<QAbstractButton>(control).setText(fromUtf8(text));
+    }
+}
+
+void QtBoardView::SetText(Control control, std::string_view text)
+{
+    widgetAs<QPlainTextEdit>(control).setPlainText(fromUtf8(text));
+}
+
+void QtBoardView::SetForeColor(Control control, Colour colour)
+{
+    auto& label = widgetAs<QLabel>(control);
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+    label.setPalette(colours);
+}
+
+void QtBoardView::SetValue(Control box, std::int16_t value)
+{
+    auto& check = widgetAs<QCheckBox>(box);
+    constexpr std::array states{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+    if (value < 0 || value >= static_cast<std::int16_t>(states.size())) {
+        throw std::out_of_range("invalid value " + std::to_string(value) + " for " + describe(box));
+    }
+    check.setCheckState(states[static_cast<std::size_t>(value)]);
+    // Grey is for the program only: the pupil's clicks still toggle between 0 and 1.
+    check.setTristate(false);
+}
+
+std::int16_t QtBoardView::GetValue(Control box)
+{
+    switch (widgetAs<QCheckBox>(box).checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
+    }
+    return 0;
+}
+
+void QtBoardView::SetEnabled(Control control, bool enabled) { widget(control).setEnabled(enabled); }
+
+void QtBoardView::SetVisible(Control control, bool visible) { widget(control).setVisible(visible); }
+
+void QtBoardView::SetFocus(Control control)
+{
+    QWidget& target = widget(control);
+    if (target.isHidden() || !target.isEnabled()) {
+        throw std::logic_error("cannot move the focus to " + describe(control) +
+                               ", which is hidden or disabled");
+    }
+    target.setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace tremolanda

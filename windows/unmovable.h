@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tremolanda {
+
+// Asks the window manager to offer only closing for this shown window: no moving, resizing,
+// minimising or maximising. X11 only; elsewhere it does nothing.
+void forbidMoving(QWidget& window);
+
+}  // namespace tremolanda

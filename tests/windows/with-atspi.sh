@@ -16,7 +16,13 @@ if [[ -z "${TREMOLANDA_ATSPI_SESSION:-}" ]]; then
     [[ -x "$launcher" ]] || skip "$launcher (package at-spi2-core) is missing"
     command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
     command -v "$1" >/dev/null || { echo "no such command: $1" >&2; exit 2; }
-    export TREMOLANDA_ATSPI_SESSION=1
+    # Set before the session bus starts, so that the services it starts, the accessibility
+    # bus among them, keep their sockets here rather than in a folder shared with other runs.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    export XDG_RUNTIME_DIR="$scratch/runtime"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    export TREMOLANDA_ATSPI_SESSION="$scratch"
     status=0
     dbus-run-session -- "$0" "$@" || status=$?
     # 127 is dbus-run-session's own: it could not start the session bus.
@@ -24,13 +30,12 @@ if [[ -z "${TREMOLANDA_ATSPI_SESSION:-}" ]]; then
     exit "$status"
 fi
 
-scratch=$(mktemp -d)
+scratch=$TREMOLANDA_ATSPI_SESSION
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
-    rm -rf "$scratch"
 }
 trap cleanup EXIT
 
@@ -43,9 +48,6 @@ for _ in $(seq 100); do
 done
 [[ -s "$scratch/display" ]] || skip "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(head -n1 "$scratch/display")"
-
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 # Asking for the address starts the launcher through D-Bus activation, and with it the bus.
 bus=""

@@ -116,6 +116,8 @@ private slots:
     void toggleActionCountsAsTick_data();
     void toggleActionCountsAsTick();
     void keyboardAloneCompletesRun();
+    void focusedBoxIsMarked_data();
+    void focusedBoxIsMarked();
     void changesAreAnnounced();
 };
 
@@ -319,6 +321,46 @@ void AccessibilityTest::keyboardAloneCompletesRun()
 
     QCOMPARE(window.drill().advanceCount(), 11);
     QCOMPARE(window.drill().errorCount(), 0);
+}
+
+void AccessibilityTest::focusedBoxIsMarked_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addRow("in the mood frame") << 0;
+    QTest::addRow("mood, over the frame") << 3;
+    QTest::addRow("tense, over the frame") << 12;
+    QTest::addRow("in the person frame") << 26;
+}
+
+// The focused box wears a yellow rim that no box shows otherwise, ticked or not.
+void AccessibilityTest::focusedBoxIsMarked()
+{
+    QFETCH(int, box);
+
+    Form1 window;
+    showActive(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto& check = testing::box(window, static_cast<std::int16_t>(box));
+    check.setEnabled(true);
+    auto rimPixels = [&check] {
+        const QImage drawn = check.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                count += drawn.pixelColor(x, y) == QColor(255, 255, 0) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+
+    for (const bool ticked : {false, true}) {
+        check.setChecked(ticked);
+        window.control(Command1)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rimPixels(), 0);
+        check.setFocus(Qt::TabFocusReason);
+        QVERIFY(check.hasFocus());
+        QCOMPARE_GE(rimPixels(), 30);
+    }
 }
 
 // Needs the platform's accessibility bridge, which the offscreen platform lacks; the AT-SPI

@@ -1,10 +1,10 @@
 #include "controls.h"
 
+#include "answer_box.h"
 #include "face_button.h"
 #include "faces.h"
 #include "picture.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
@@ -63,7 +63,7 @@ QWidget* makeFrame(const ControlRow& row, QWidget* parent)
 QWidget* makeCheckBox(const ControlRow& row, QWidget* parent)
 {
     // No caption: in so small a box only the square shows, and the focus mark goes round it.
-    auto* box = new QCheckBox(parent);
+    auto* box = new AnswerBox(parent);
     paintBackground(*box, row);
     return box;
 }

@@ -21,8 +21,8 @@ void FaceButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QRect edge = rect();
     const bool sunken = isDown();
-    if (hasFocus()) {
-        // The focused button wears a black outline, as the default button does.
+    if (hasFocus() || isDefault()) {
+        // The button Enter would press wears a black outline.
         painter.setPen(Qt::black);
         painter.drawRect(edge.adjusted(0, 0, -1, -1));
         edge.adjust(1, 1, -1, -1);

@@ -12,8 +12,6 @@ class FaceButton : public QPushButton {
 public:
     FaceButton(const QColor& face, QWidget* parent);
 
-    QColor face() const { return face_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -25,22 +25,22 @@ constexpr std::array<FaceFamilies, 3> faceFamilies{{
 
 }  // namespace
 
-QFont makeFont(FontSpec spec)
+QFont makeFont(FontStyle style)
 {
     QFont font;
     for (const FaceFamilies& entry : faceFamilies) {
-        if (entry.face == spec.face) {
+        if (entry.face == style.face) {
             const QString original = QString::fromLatin1(entry.original);
             font.setFamilies({original, QString::fromLatin1(entry.standIn)});
             if (!QFontDatabase::hasFamily(original)) {
-                font.setStretch(entry.standInStretch * spec.stretch / 100);
+                font.setStretch(entry.standInStretch * style.stretch / 100);
             } else {
-                font.setStretch(spec.stretch);
+                font.setStretch(style.stretch);
             }
         }
     }
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
     return font;
 }
 

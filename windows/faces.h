@@ -7,6 +7,6 @@
 namespace tremolanda {
 
 // The original face first, then the Debian face that stands in for it where it is missing.
-QFont makeFont(FontSpec spec);
+QFont makeFont(FontStyle style);
 
 }  // namespace tremolanda

@@ -23,22 +23,22 @@ Form1::Form1(QWidget* parent)
     applyWindowRow(*this, form1Window);
     setFixedSize(toPixels(form1Window.client).size());
 
-    byName_ = buildControls(*this, form1Controls);
+    const ControlsByName byName = buildControls(*this, form1Controls);
     for (const ControlRow& row : form1Controls) {
         if (row.role) {
-            byRole_.emplace(*row.role, byName_.at(row.name));
+            byRole_.emplace(*row.role, byName.at(row.name));
         }
     }
 
-    makeExerciseWindowAccessible(byRole_, *byName_.at("Label4"));
+    makeExerciseWindowAccessible(byRole_, *byName.at("Label4"));
 
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
-        setTabOrder(byName_.at(form1TabOrder[i - 1]), byName_.at(form1TabOrder[i]));
+        setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));
     }
 
-    auto* advance = qobject_cast<QPushButton*>(byName_.at("Command1"));
-    auto* check = qobject_cast<QPushButton*>(byName_.at("Command2"));
-    auto* exit = qobject_cast<QPushButton*>(byName_.at("Command3"));
+    auto* advance = qobject_cast<QPushButton*>(byName.at("Command1"));
+    auto* check = qobject_cast<QPushButton*>(byName.at("Command2"));
+    auto* exit = qobject_cast<QPushButton*>(byName.at("Command3"));
     check->setDefault(true);
     connect(advance, &QAbstractButton::clicked, this, &Form1::Command1_Click);
     connect(check, &QAbstractButton::clicked, this, &Form1::Command2_Click);
@@ -46,12 +46,6 @@ Form1::Form1(QWidget* parent)
 
     // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
     advance->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* Form1::control(std::string_view name) const
-{
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
 }
 
 QWidget* Form1::control(Control control) const

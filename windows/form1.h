@@ -22,8 +22,7 @@ class Form1 : public QDialog {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    // nullptr for a name the window does not have.
-    QWidget* control(std::string_view name) const;
+    // The control the drill addresses so; nullptr for one the window does not have.
     QWidget* control(Control control) const;
     const Drill& drill() const { return drill_; }
 
@@ -48,7 +47,6 @@ private:
     void Command3_Click();
     void stayCentred();
 
-    ControlsByName byName_;
     std::map<Control, QWidget*> byRole_;
     QtBoardView view_{byRole_};
     AnnouncingBoardView announced_{view_, byRole_};

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "accessibility.h"
+#include "controls.h"
 #include "form1.h"
 #include "form2_layout.h"
 #include "guard.h"
@@ -17,10 +18,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     installAccessibleInterfaces();
     applyWindowRow(*this, form2Window);
     resize(toPixels(form2Window.client).size());
-    byName_ = buildControls(*this, form2Controls);
-    describeTitlePicture(*byName_.at("Image1"));
+    const ControlsByName byName = buildControls(*this, form2Controls);
+    describeTitlePicture(*byName.at("Image1"));
 
-    auto* enter = qobject_cast<QPushButton*>(byName_.at("Command1"));
+    auto* enter = qobject_cast<QPushButton*>(byName.at("Command1"));
     // Not a default button, but Enter on the focused button presses it.
     enter->setAutoDefault(true);
     connect(enter, &QAbstractButton::clicked, this, &Form2::Command1_Click);
@@ -28,12 +29,6 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 Form2::~Form2() = default;
-
-QWidget* Form2::control(std::string_view name) const
-{
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
-}
 
 void Form2::Command1_Click()
 {

@@ -2,13 +2,7 @@
 
 #include <QWidget>
 
-// moc cannot parse the C++20 standard headers these bring in, and needs none of them.
-#ifndef Q_MOC_RUN
-#include "controls.h"
-
 #include <memory>
-#include <string_view>
-#endif
 
 namespace tremolanda {
 
@@ -21,8 +15,6 @@ public:
     explicit Form2(QWidget* parent = nullptr);
     ~Form2() override;
 
-    // nullptr for a name the window does not have.
-    QWidget* control(std::string_view name) const;
     // The exercise window, once "ENTRA" has loaded it.
     Form1* form1() const { return form1_.get(); }
 
@@ -38,7 +30,6 @@ protected:
 private:
     void Command1_Click();
 
-    ControlsByName byName_;
     std::unique_ptr<Form1> form1_;
     bool shown_ = false;
     bool framed_ = false;

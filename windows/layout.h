@@ -28,7 +28,7 @@ inline QRect toPixels(Twips place)
 // The three faces the windows use, each with its Debian stand-in.
 enum class Face : std::uint8_t { Dialog, Serif, Script };
 
-struct FontSpec {
+struct FontStyle {
     Face face = Face::Dialog;
     double points = 8.25;
     bool bold = false;
@@ -47,7 +47,7 @@ struct ControlRow {
     std::string_view caption{};
     std::optional<Colour> back{};  // a button's face, anything else's background
     std::optional<Colour> fore{};  // none: the system's button-text colour
-    FontSpec font{};
+    FontStyle font{};
     bool enabled = true;
     bool visible = true;
     std::string_view picture{};    // resource path

@@ -1,9 +1,16 @@
 #include "program.h"
 
+#include "tremolanda_version.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(tremolanda::identity::applicationName));
+    QApplication::setApplicationVersion(QString::fromUtf8(tremolanda::identity::applicationVersion));
+    QApplication::setOrganizationName(QString::fromUtf8(tremolanda::identity::organizationName));
+    // Lets Wayland desktops match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(tremolanda::identity::desktopFileName));
     return tremolanda::runProgram();
 }

@@ -24,7 +24,10 @@ void Picture::paintEvent(QPaintEvent*)
     const QRect box = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     const QPixmap& chosen = devicePixelRatioF() > 1.0 && !dense_.isNull() ? dense_ : normal_;
     if (!chosen.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Smooth when shrinking the bracket faces; crisp pixels when enlarging the portrait.
+        const QSizeF target = QSizeF(box.size()) * devicePixelRatioF();
+        const bool shrinking = chosen.width() >= target.width() && chosen.height() >= target.height();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinking);
         painter.drawPixmap(box, chosen);
     }
     if (border_) {

@@ -13,7 +13,6 @@ public:
     Picture(const QString& path, const QString& path2x, bool border, QWidget* parent);
 
     bool hasPicture() const { return !normal_.isNull(); }
-    bool hasBorder() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

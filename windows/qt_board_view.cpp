@@ -85,8 +85,6 @@ void QtBoardView::SetValue(Control box, std::int16_t value)
         throw std::out_of_range("invalid value " + std::to_string(value) + " for " + describe(box));
     }
     check.setCheckState(states[static_cast<std::size_t>(value)]);
-    // Grey is for the program only: the pupil's clicks still toggle between 0 and 1.
-    check.setTristate(false);
 }
 
 std::int16_t QtBoardView::GetValue(Control box)

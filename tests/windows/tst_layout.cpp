@@ -169,6 +169,9 @@ private slots:
     void centredOnScreen();
     void textsFit_data();
     void textsFit();
+    void exerciseWindowStaysPut();
+    void titleWindowResizesAroundItsControls_data();
+    void titleWindowResizesAroundItsControls();
 
 private:
     Form2 title_;
@@ -362,6 +365,37 @@ void LayoutTest::textsFit()
     QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
              qPrintable(QStringLiteral("needs %1x%2 in %3x%4")
                             .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+}
+
+void LayoutTest::exerciseWindowStaysPut()
+{
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint home = window.pos();
+    window.move(home + QPoint(-30, 40));
+    QTRY_COMPARE(window.pos(), home);
+}
+
+void LayoutTest::titleWindowResizesAroundItsControls_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("maximised to the screen") << QSize(800, 800);
+    QTest::addRow("shrunk below its controls") << QSize(150, 100);
+}
+
+void LayoutTest::titleWindowResizesAroundItsControls()
+{
+    QFETCH(QSize, size);
+    Form2 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    for (const LayoutRow& row : form2Rows) {
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(row.name));
+        QCOMPARE(control->geometry(), pixels(row.place));
+    }
 }
 
 QTEST_MAIN(LayoutTest)

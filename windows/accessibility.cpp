@@ -2,7 +2,6 @@
 
 #include "accessible_controls.h"
 #include "board.h"
-#include "focus_ring.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -58,15 +57,11 @@ void installAccessibleInterfaces()
 
 void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, QWidget& errorCaption)
 {
-    auto* focusRing = new FocusRingStyle;
-    focusRing->setParent(errorCaption.window());
     // A buddy is what Qt reads the label-for relation from; it changes nothing on screen, as
     // no caption holds a mnemonic.
     for (const BoxRole& role : boxRoles) {
         auto* caption = qobject_cast<QLabel*>(controls.at(Label3(role.captionLabel)));
-        QWidget* box = controls.at(Check1(role.box));
-        caption->setBuddy(box);
-        box->setStyle(focusRing);
+        caption->setBuddy(controls.at(Check1(role.box)));
     }
     LabelAccessible::setMessageLine(*qobject_cast<QLabel*>(controls.at(Label30)));
     QWidget* count = controls.at(Text1);

@@ -14,9 +14,9 @@ namespace tremolanda {
 // a screen reader may ask about a control as soon as it exists, and Qt keeps the answer.
 void installAccessibleInterfaces();
 
-// Names the exercise window's controls for screen readers, links each caption to the control
-// it captions, and marks the focused answer box visibly. errorCaption is the label over the
-// error count. Nothing else changes on screen.
+// Names the exercise window's controls for screen readers and links each caption to the
+// control it captions. errorCaption is the label over the error count. Nothing changes on
+// screen.
 void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, QWidget& errorCaption);
 
 // The title window's portrait.

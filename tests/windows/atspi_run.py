@@ -206,7 +206,7 @@ def run(program):
         def application():
             for index in range(desktop.childCount):
                 child = desktop.getChildAtIndex(index)
-                if child is not None and child.name == "tremolanda":
+                if child is not None and child.get_process_id() == process.pid:
                     return child
             return None
         app = wait_for("the program on the accessibility bus", application)

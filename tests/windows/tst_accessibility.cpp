@@ -332,7 +332,7 @@ void AccessibilityTest::focusedBoxIsMarked_data()
     QTest::addRow("in the person frame") << 26;
 }
 
-// The focused box wears a yellow rim that no box shows otherwise, ticked or not.
+// The focused box wears a mark that it lacks otherwise, ticked or not.
 void AccessibilityTest::focusedBoxIsMarked()
 {
     QFETCH(int, box);
@@ -342,24 +342,23 @@ void AccessibilityTest::focusedBoxIsMarked()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto& check = testing::box(window, static_cast<std::int16_t>(box));
     check.setEnabled(true);
-    auto rimPixels = [&check] {
-        const QImage drawn = check.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                count += drawn.pixelColor(x, y) == QColor(255, 255, 0) ? 1 : 0;
-            }
-        }
-        return count;
-    };
 
     for (const bool ticked : {false, true}) {
         check.setChecked(ticked);
         window.control(Command1)->setFocus(Qt::TabFocusReason);
-        QCOMPARE(rimPixels(), 0);
+        const QImage plain = check.grab().toImage();
         check.setFocus(Qt::TabFocusReason);
         QVERIFY(check.hasFocus());
-        QCOMPARE_GE(rimPixels(), 30);
+        const QImage focused = check.grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        int marked = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                marked += focused.pixelColor(x, y) != plain.pixelColor(x, y) ? 1 : 0;
+            }
+        }
+        // At least a dotted line round the box.
+        QCOMPARE_GE(marked, plain.width() + plain.height());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,6 +28,9 @@ constexpr std::array<PictureText, 6> bracketPictures{{
     {Image(5), "Faccina viola di rabbia", "La faccina diventa viola, con i capelli dritti"},
     {Image(6), "Scoppiata: POF !!!", "La faccina è scoppiata: resta un cerchio con la scritta POF !!!"},
 }};
+
+// The verb display and the message line: each new text is news, an emptied one is not.
+constexpr std::array<Control, 2> announcedLabels{Label2, Label30};
 
 constexpr PictureText titlePicture{{}, "Ritratto", "Il ritratto a fumetto di un uomo sorridente"};
 
@@ -63,7 +67,9 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
         auto* caption = qobject_cast<QLabel*>(controls.at(Label3(role.captionLabel)));
         caption->setBuddy(controls.at(Check1(role.box)));
     }
-    LabelAccessible::setMessageLine(*qobject_cast<QLabel*>(controls.at(Label30)));
+    for (const Control news : announcedLabels) {
+        LabelAccessible::markAsNotification(*qobject_cast<QLabel*>(controls.at(news)));
+    }
     QWidget* count = controls.at(Text1);
     if (auto* label = qobject_cast<QLabel*>(&errorCaption)) {
         label->setBuddy(count);
@@ -84,10 +90,10 @@ void AnnouncingBoardView::SetCaption(Control control, std::string_view text)
         if (QWidget* box = qobject_cast<QLabel*>(controls_.at(control))->buddy()) {
             notify(*box, QAccessible::NameChanged);
         }
-    } else if (control == Label30 && !text.empty()) {
-        // Screen readers speak a change of the focused control only, and the message line
-        // never takes the focus; a notification shown anew they speak wherever the focus is.
-        notify(*controls_.at(Label30), QAccessible::ObjectShow);
+    } else if (std::ranges::find(announcedLabels, control) != announcedLabels.end() && !text.empty()) {
+        // Screen readers speak a change of the focused control only, and these labels never
+        // take the focus; a notification shown anew they speak wherever the focus is.
+        notify(*controls_.at(control), QAccessible::ObjectShow);
     }
 }
 

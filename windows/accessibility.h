@@ -23,8 +23,8 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
 void describeTitlePicture(QWidget& picture);
 
 // The drill's operations, each followed by the event that lets a screen reader follow the
-// change: a tense box's name follows its caption, each new message is announced, and the
-// error count reports its new value.
+// change: a tense box's name follows its caption, each new verb and message is announced,
+// and the error count reports its new value.
 class AnnouncingBoardView final : public BoardView {
 public:
     AnnouncingBoardView(BoardView& window, const std::map<Control, QWidget*>& controls)

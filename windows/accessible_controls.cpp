@@ -82,19 +82,19 @@ void AnswerBoxAccessible::doAction(const QString& actionName)
 namespace {
 
 // Looked up when asked, so the mark may come after Qt first asked about the label.
-constexpr const char* messageLineMark = "tremolandaMessageLine";
+constexpr const char* notificationMark = "tremolandaNotification";
 
 }  // namespace
 
 LabelAccessible::LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-void LabelAccessible::setMessageLine(QLabel& label) { label.setProperty(messageLineMark, true); }
+void LabelAccessible::markAsNotification(QLabel& label) { label.setProperty(notificationMark, true); }
 
 QLabel* LabelAccessible::label() const { return static_cast<QLabel*>(widget()); }
 
 QAccessible::Role LabelAccessible::role() const
 {
-    return label()->property(messageLineMark).toBool() ? QAccessible::Notification
+    return label()->property(notificationMark).toBool() ? QAccessible::Notification
                                                         : QAccessible::StaticText;
 }
 

@@ -26,15 +26,14 @@ private:
     QLabel* caption() const;
 };
 
-// A label: named by its text, linked to the control it captions (its buddy). The window's
-// message line is a notification, which screen readers speak whenever it is shown anew,
-// wherever the focus is.
+// A label: named by its text, linked to the control it captions (its buddy). A label whose
+// every new text is news to the pupil (the verb, the message) is a notification, which
+// screen readers speak whenever it is shown anew, wherever the focus is.
 class LabelAccessible final : public QAccessibleWidget {
 public:
     explicit LabelAccessible(QLabel* label);
 
-    // Marks the label as the window's message line.
-    static void setMessageLine(QLabel& label);
+    static void markAsNotification(QLabel& label);
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;

@@ -3,8 +3,8 @@
 Starts the program given on the command line, enters from the title window, finds every
 answer box by its caption, ticks through the boxes' toggle action, presses the buttons
 through their press action, and reads the verb, the message, the error count and the
-picture from the accessibility tree. Each new message must also come as an announcement
-(a notification shown anew), which screen readers speak wherever the focus is. One
+picture from the accessibility tree. Each new verb and message must also come as an
+announcement (a notification shown anew), which screen readers speak wherever the focus is. One
 deliberate mistake checks the count and the picture. Needs an AT-SPI bus (see
 with-atspi.sh) and Debian's python3-pyatspi.
 """
@@ -166,10 +166,12 @@ class Run:
             text = fresh(self.message).name
             return text if text and text != previous else None
         self.last_message = wait_for("a new message after " + repr(previous), probe)
-        wait_for("the announcement of " + repr(self.last_message),
-                 lambda: self.last_message in self.announced)
-        self.announced.clear()
+        self.heard(self.last_message)
         return self.last_message
+
+    def heard(self, text):
+        wait_for("the announcement of " + repr(text), lambda: text in self.announced)
+        self.announced.remove(text)
 
     def message_cleared(self):
         """Each later item starts with an empty message line."""
@@ -180,9 +182,10 @@ class Run:
         return fresh(self.count).queryValue().currentValue
 
     def verb(self):
-        labels = [label for label in find_all(self.window, pyatspi.ROLE_LABEL) if label.name in
-                  {verb for verb, *_ in ANSWERS}]
-        return labels[0].name if labels else None
+        """The verb display: the notification in a frame, not the window's message line."""
+        shown = [fresh(label).name for label in find_all(self.window, pyatspi.ROLE_NOTIFICATION)
+                 if label != self.message]
+        return shown[0] if len(shown) == 1 else None
 
 
 def check_boxes_at_start(window):
@@ -224,6 +227,7 @@ def run(program):
                 press(window, "Prosegui")
                 wait_for("the verb " + verb, lambda: drill.verb() == verb)
                 drill.message_cleared()
+            drill.heard(verb)
             wrong = verb == MISTAKE_VERB
             tick(window, "Indicativo" if wrong else mood)
             press(window, "VERIFICA")

@@ -223,7 +223,7 @@ void AccessibilityTest::otherControls_data()
     QTest::addRow("Label4 by its text") << "Label4" << int(QAccessible::StaticText) << "I TUOI ERRORI";
     QTest::addRow("Label1 by its text") << "Label1" << int(QAccessible::StaticText) << "Analizza :";
     QTest::addRow("Label30, a notification, empty at load") << "Label30" << int(QAccessible::Notification) << "";
-    QTest::addRow("Label2, empty at load") << "Label2" << int(QAccessible::StaticText) << "";
+    QTest::addRow("Label2, a notification, empty at load") << "Label2" << int(QAccessible::Notification) << "";
     QTest::addRow("Command1 by its text") << "Command1" << int(QAccessible::Button) << "INIZIA";
     QTest::addRow("Command2 by its text") << "Command2" << int(QAccessible::Button) << "VERIFICA";
     QTest::addRow("Command3 by its text") << "Command3" << int(QAccessible::Button) << "ESCI";
@@ -382,6 +382,7 @@ void AccessibilityTest::changesAreAnnounced()
     testing::button(window, "Command1").click();
     QVERIFY(sawEvent(message, QAccessible::NameChanged));
     QVERIFY(sawEvent(message, QAccessible::ObjectShow));  // the instruction, announced
+    QVERIFY(sawEvent(window.control(Label2), QAccessible::ObjectShow));  // and the verb
 
     seen().clear();
     testing::button(window, "Command2").click();  // nothing ticked: wrong
@@ -398,13 +399,14 @@ void AccessibilityTest::changesAreAnnounced()
         QCOMPARE(sawEvent(window.control(box), QAccessible::NameChanged), captioned);
     }
 
-    // The next item empties the message line, which is not worth announcing.
+    // The next item empties the message line, which is not worth announcing; its verb is.
     testing::button(window, "Command2").click();
     testing::button(window, "Command2").click();
     seen().clear();
     testing::button(window, "Command1").click();
     QCOMPARE(qobject_cast<QLabel*>(message)->text(), QString());
     QVERIFY(!sawEvent(message, QAccessible::ObjectShow));
+    QVERIFY(sawEvent(window.control(Label2), QAccessible::ObjectShow));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -113,6 +112,7 @@ private slots:
     void tenseNamesFollowTheirCaptions();
     void otherControls_data();
     void otherControls();
+    void errorCountIsItsValue();
     void toggleActionCountsAsTick_data();
     void toggleActionCountsAsTick();
     void keyboardAloneCompletesRun();
@@ -248,6 +248,24 @@ void AccessibilityTest::otherControls()
     QCOMPARE(accessibleName(widget), name);
     if (role == QAccessible::Graphic) {
         QVERIFY(!accessible(widget).text(QAccessible::Description).isEmpty());
+    }
+}
+
+// The count is the box's value: none before the first count, then each count written.
+void AccessibilityTest::errorCountIsItsValue()
+{
+    Form1 window;
+    QAccessibleInterface& count = accessible(window.control(Text1));
+    QVERIFY(count.valueInterface() != nullptr);
+    QVERIFY(!count.valueInterface()->currentValue().isValid());
+
+    testing::button(window, "Command1").click();
+    for (int errors = 1; errors <= 3; ++errors) {
+        testing::button(window, "Command2").click();  // nothing ticked: wrong
+        QCOMPARE(count.valueInterface()->currentValue(), QVariant(errors));
+        QCOMPARE(count.text(QAccessible::Value), QString::number(errors));
+        QCOMPARE(count.textInterface()->text(0, count.textInterface()->characterCount()),
+                 QString::number(errors));
     }
 }
 

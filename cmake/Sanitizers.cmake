@@ -16,12 +16,16 @@ if(TREMOLANDA_SANITIZE)
   )
 endif()
 
-# Gives every test of the calling folder the sanitizers' settings; call it at the end of the
-# folder's CMakeLists.txt. It adds to what the tests already have (QT_QPA_PLATFORM and the like).
+# Gives every test of the calling folder the sanitizers' settings, once the folder's
+# CMakeLists.txt has been read to its end, so the call may stand anywhere in it. It adds to what
+# the tests already have (QT_QPA_PLATFORM and the like).
 function(tremolanda_test_environment)
-  if(NOT TREMOLANDA_TEST_ENVIRONMENT)
-    return()
+  if(TREMOLANDA_TEST_ENVIRONMENT)
+    cmake_language(DEFER CALL _tremolanda_apply_test_environment)
   endif()
+endfunction()
+
+function(_tremolanda_apply_test_environment)
   get_directory_property(tests TESTS)
   if(tests)
     set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT ${TREMOLANDA_TEST_ENVIRONMENT})
@@ -29,7 +33,6 @@ function(tremolanda_test_environment)
   # gtest_discover_tests adds its tests only when ctest runs, and its PROPERTIES cannot carry a
   # list; a script included after its own sets the settings on the tests it names.
   get_directory_property(targets BUILDSYSTEM_TARGETS)
-  set(script "${CMAKE_CURRENT_BINARY_DIR}/sanitizer_environment.cmake")
   set(lines "")
   foreach(target IN LISTS targets)
     string(APPEND lines
@@ -37,6 +40,7 @@ function(tremolanda_test_environment)
       "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${TREMOLANDA_TEST_ENVIRONMENT}\")\n"
       "endif()\n")
   endforeach()
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/sanitizer_environment.cmake")
   file(WRITE "${script}" "${lines}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -19,6 +19,7 @@ Form1::Form1(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    installAccessibleInterfaces();
     applyWindowRow(*this, form1Window);
     setFixedSize(toPixels(form1Window.client).size());
 
@@ -28,6 +29,8 @@ Form1::Form1(QWidget* parent)
             byRole_.emplace(*row.role, byName.at(row.name));
         }
     }
+
+    makeExerciseWindowAccessible(byRole_, *byName.at("Label4"));
 
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
         setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));

@@ -4,6 +4,7 @@
 
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
+#include "accessibility.h"
 #include "controls.h"
 #include "drill.h"
 #include "qt_board_view.h"
@@ -48,7 +49,8 @@ private:
 
     std::map<Control, QWidget*> byRole_;
     QtBoardView view_{byRole_};
-    Drill drill_{view_};
+    AnnouncingBoardView announced_{view_, byRole_};
+    Drill drill_{announced_};
     bool shown_ = false;
     bool returning_ = false;
 };

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "form1.h"
 #include "form2_layout.h"
@@ -14,9 +15,11 @@ namespace tremolanda {
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    installAccessibleInterfaces();
     applyWindowRow(*this, form2Window);
     resize(toPixels(form2Window.client).size());
     const ControlsByName byName = buildControls(*this, form2Controls);
+    describeTitlePicture(*byName.at("Image1"));
 
     auto* enter = qobject_cast<QPushButton*>(byName.at("Command1"));
     // Not a default button, but Enter on the focused button presses it.

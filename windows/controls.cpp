@@ -130,11 +130,12 @@ QColor toQColor(Colour colour) { return {colour.red, colour.green, colour.blue};
 ControlsByName buildControls(QWidget& window, std::span<const ControlRow> rows)
 {
     ControlsByName controls;
+    const Faces faces;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? &window : controls.at(row.container);
         QWidget* control = makeControl(row, parent);
         control->setObjectName(fromUtf8(row.name));
-        control->setFont(makeFont(row.font));
+        control->setFont(faces.font(row.font));
         control->setGeometry(toPixels(row.place));
         control->setEnabled(row.enabled);
         control->setHidden(!row.visible);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 
 namespace tremolanda {
 namespace {
@@ -25,18 +26,24 @@ constexpr std::array<FaceFamilies, 3> faceFamilies{{
 
 }  // namespace
 
-QFont makeFont(FontStyle style)
+Faces::Faces()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (std::size_t i = 0; i < faceFamilies.size(); ++i) {
+        originalInstalled_[i] = installed.contains(QString::fromLatin1(faceFamilies[i].original),
+                                                   Qt::CaseInsensitive);
+    }
+}
+
+QFont Faces::font(FontStyle style) const
 {
     QFont font;
-    for (const FaceFamilies& entry : faceFamilies) {
+    for (std::size_t i = 0; i < faceFamilies.size(); ++i) {
+        const FaceFamilies& entry = faceFamilies[i];
         if (entry.face == style.face) {
-            const QString original = QString::fromLatin1(entry.original);
-            font.setFamilies({original, QString::fromLatin1(entry.standIn)});
-            if (!QFontDatabase::hasFamily(original)) {
-                font.setStretch(entry.standInStretch * style.stretch / 100);
-            } else {
-                font.setStretch(style.stretch);
-            }
+            font.setFamilies({QString::fromLatin1(entry.original), QString::fromLatin1(entry.standIn)});
+            font.setStretch(originalInstalled_[i] ? style.stretch
+                                                  : entry.standInStretch * style.stretch / 100);
         }
     }
     font.setPointSizeF(style.points);

@@ -14,7 +14,7 @@ QPixmap loadIfPresent(const QString& path)
 }  // namespace
 
 Picture::Picture(const QString& path, const QString& path2x, bool border, QWidget* parent)
-    : QWidget(parent), normal_(loadIfPresent(path)), dense_(loadIfPresent(path2x)), border_(border)
+    : QWidget(parent), normal_(loadIfPresent(path)), densePath_(path2x), border_(border)
 {
 }
 
@@ -22,6 +22,10 @@ void Picture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect box = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (devicePixelRatioF() > 1.0 && !densePath_.isEmpty()) {
+        dense_ = loadIfPresent(densePath_);
+        densePath_.clear();
+    }
     const QPixmap& chosen = devicePixelRatioF() > 1.0 && !dense_.isNull() ? dense_ : normal_;
     if (!chosen.isNull()) {
         // Smooth when shrinking the bracket faces; crisp pixels when enlarging the portrait.

@@ -19,7 +19,8 @@ protected:
 
 private:
     QPixmap normal_;
-    QPixmap dense_;  // for screens above one device pixel per pixel
+    QString densePath_;  // for screens above one device pixel per pixel, decoded on first need
+    QPixmap dense_;
     bool border_;
 };
 

@@ -164,7 +164,7 @@ QVariant ErrorCountAccessible::minimumValue() const { return 0; }
 
 QVariant ErrorCountAccessible::minimumStepSize() const { return 1; }
 
-void ErrorCountAccessible::selection(int, int* startOffset, int* endOffset) const
+void ErrorCountAccessible::selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = 0;

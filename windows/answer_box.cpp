@@ -31,7 +31,7 @@ void AnswerBox::nextCheckState()
 
 bool AnswerBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
-void AnswerBox::paintEvent(QPaintEvent*)
+void AnswerBox::paintEvent(QPaintEvent* /*unused*/)
 {
     QPainter painter(this);
     QRect square(0, 0, squareSide, squareSide);

@@ -16,7 +16,7 @@ FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent
     setPalette(colours);
 }
 
-void FaceButton::paintEvent(QPaintEvent*)
+void FaceButton::paintEvent(QPaintEvent* /*unused*/)
 {
     QPainter painter(this);
     QRect edge = rect();

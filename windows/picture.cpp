@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <utility>
 
 namespace tremolanda {
 namespace {
@@ -13,12 +14,12 @@ QPixmap loadIfPresent(const QString& path)
 
 }  // namespace
 
-Picture::Picture(const QString& path, const QString& path2x, bool border, QWidget* parent)
-    : QWidget(parent), normal_(loadIfPresent(path)), densePath_(path2x), border_(border)
+Picture::Picture(const QString& path, QString path2x, bool border, QWidget* parent)
+    : QWidget(parent), normal_(loadIfPresent(path)), densePath_(std::move(path2x)), border_(border)
 {
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QRect box = border_ ? rect().adjusted(1, 1, -1, -1) : rect();

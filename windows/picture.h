@@ -10,7 +10,7 @@ namespace tremolanda {
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(const QString& path, const QString& path2x, bool border, QWidget* parent);
+    Picture(const QString& path, QString path2x, bool border, QWidget* parent);
 
     bool hasPicture() const { return !normal_.isNull(); }
 

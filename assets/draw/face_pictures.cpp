@@ -51,8 +51,9 @@ void fillBlob(QPainter& p, const QColor& colour, const QPolygonF& outline)
     QPainterPath path;
     const auto mid = [&](int i) { return (outline[i % outline.size()] + outline[(i + 1) % outline.size()]) / 2.0; };
     path.moveTo(mid(0));
-    for (int i = 1; i <= outline.size(); ++i)
+    for (int i = 1; i <= outline.size(); ++i) {
         path.quadTo(outline[i % outline.size()], mid(i));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(path);
@@ -117,8 +118,9 @@ void paintClenchedTeeth(QPainter& p)
     p.setBrush(QColor(white));
     p.drawRoundedRect(teeth, 4.0, 4.0);
     p.setPen(stroke(teethBlue, 2.0));
-    for (double x = teeth.left() + 8.3; x < teeth.right() - 4.0; x += 8.3)
+    for (double x = teeth.left() + 8.3; x < teeth.right() - 4.0; x += 8.3) {
         p.drawLine(QPointF(x, teeth.top()), QPointF(x, teeth.bottom()));
+    }
     p.drawLine(QPointF(teeth.left(), teeth.center().y()), QPointF(teeth.right(), teeth.center().y()));
     // Strained corners.
     p.setPen(stroke(teethBlue, 2.5));
@@ -129,8 +131,9 @@ void paintClenchedTeeth(QPainter& p)
 void paintZigzagMouth(QPainter& p)
 {
     QPolygonF zigzag;
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 8; ++i) {
         zigzag << QPointF(28.0 + i * 7.0, (i % 2 == 0) ? 88.0 : 76.0);
+    }
     p.setPen(stroke(featureBlue, 4.0));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(zigzag);
@@ -163,8 +166,9 @@ void paintHairOnEnd(QPainter& p)
 void paintFace(QPainter& p, const QColor& skin, Mood mood)
 {
     paintDisc(p, skin);
-    if (mood == Mood::Furious)
+    if (mood == Mood::Furious) {
         paintHairOnEnd(p);
+    }
     paintEyesAndNose(p);
     switch (mood) {
     case Mood::Content:

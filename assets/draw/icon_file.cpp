@@ -79,17 +79,19 @@ QByteArray encodeImage(const IconImage& image)
 
 IconImage toIconImage(const QImage& drawing, int bitsPerPixel, const QList<QRgb>& palette)
 {
-    if (palette.size() != (1 << bitsPerPixel))
+    if (palette.size() != (1 << bitsPerPixel)) {
         throw std::invalid_argument("palette size does not match the depth");
+    }
     const QImage argb = drawing.convertToFormat(QImage::Format_ARGB32);
     IconImage image{argb.width(), argb.height(), bitsPerPixel, palette, {}, {}};
     for (int y = 0; y < argb.height(); ++y) {
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = argb.pixel(x, y);
             const bool clear = qAlpha(pixel) == 0;
-            const auto index = clear ? 0 : palette.indexOf(pixel | 0xff000000u);
-            if (index < 0)
+            const auto index = clear ? 0 : palette.indexOf(pixel | 0xff000000U);
+            if (index < 0) {
                 throw std::invalid_argument(QStringLiteral("colour #%1 at %2,%3 is not in the palette").arg(pixel, 8, 16, QLatin1Char('0')).arg(x).arg(y).toStdString());
+            }
             image.indices.push_back(static_cast<int>(index));
             image.clear.push_back(clear);
         }
@@ -105,8 +107,10 @@ QByteArray encodeIcon(const std::vector<IconImage>& images)
     put16(out, static_cast<int>(images.size()));
 
     std::vector<QByteArray> bodies;
-    for (const IconImage& image : images)
+    bodies.reserve(images.size());
+    for (const IconImage& image : images) {
         bodies.push_back(encodeImage(image));
+    }
 
     qint64 offset = directorySize + directoryEntrySize * static_cast<qint64>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -121,8 +125,9 @@ QByteArray encodeIcon(const std::vector<IconImage>& images)
         put32(out, offset);
         offset += bodies[i].size();
     }
-    for (const QByteArray& body : bodies)
+    for (const QByteArray& body : bodies) {
         out.append(body);
+    }
     return out;
 }
 

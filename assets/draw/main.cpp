@@ -35,8 +35,9 @@ QByteArray encoded(const QImage& image, const char* format)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format))
+    if (!image.save(&buffer, format)) {
         throw std::runtime_error("an image could not be encoded");
+    }
     return bytes;
 }
 
@@ -101,8 +102,9 @@ void write(const QDir& root, const QString& path, const QByteArray& bytes)
     const QString fullPath = root.filePath(path);
     QDir().mkpath(QFileInfo(fullPath).path());
     QFile file(fullPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + fullPath.toStdString());
+    }
 }
 
 }  // namespace
@@ -122,9 +124,10 @@ int main(int argc, char* argv[])
         write(root, QStringLiteral("pictures/title.ico"), titlePortraitIco());
         write(root, QStringLiteral("pictures/title@2x.png"), titlePortraitPng());
         write(root, QStringLiteral("icons/tremolanda.ico"), programIconIco());
-        for (const int side : hicolorSides)
+        for (const int side : hicolorSides) {
             write(root, QStringLiteral("icons/hicolor/%1x%1/apps/tremolanda.png").arg(side),
                   encoded(programIcon(side, true, IconColours::Full), "PNG"));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tremolanda_draw: %s\n", error.what());
         return 1;

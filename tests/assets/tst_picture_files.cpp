@@ -15,8 +15,9 @@ namespace {
 QByteArray resource(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return file.readAll();
 }
 
@@ -79,12 +80,12 @@ QList<IcoImage> readIco(const QByteArray& file)
             QVERIFY(offset + size <= static_cast<quint32>(file.size()));
 
             const QByteArray body = file.mid(offset, size);
-            QCOMPARE(le32(body, 0), 40u);  // BITMAPINFOHEADER
+            QCOMPARE(le32(body, 0), 40U);  // BITMAPINFOHEADER
             QCOMPARE(static_cast<int>(le32(body, 4)), image.width);
             QCOMPARE(static_cast<int>(le32(body, 8)), image.height * 2);  // colours and mask
             QCOMPARE(le16(body, 12), 1);
             QCOMPARE(static_cast<int>(le16(body, 14)), image.bits);
-            QCOMPARE(le32(body, 16), 0u);  // uncompressed
+            QCOMPARE(le32(body, 16), 0U);  // uncompressed
             const int paletteSize = 1 << image.bits;
             const int colourBytes = rowBytes(image.width, image.bits) * image.height;
             const int maskBytes = rowBytes(image.width, 1) * image.height;
@@ -158,14 +159,14 @@ void PictureFiles::bracketPictureIsPlain24BitBmp()
     QVERIFY2(file.size() > 54, qPrintable(path));
     QCOMPARE(file.left(2), QByteArray("BM"));
     QCOMPARE(static_cast<qsizetype>(le32(file, 2)), file.size());
-    QCOMPARE(le32(file, 10), 54u);  // pixels right after the headers: no palette
-    QCOMPARE(le32(file, 14), 40u);
+    QCOMPARE(le32(file, 10), 54U);  // pixels right after the headers: no palette
+    QCOMPARE(le32(file, 14), 40U);
     QCOMPARE(static_cast<int>(le32(file, 18)), side);
     QCOMPARE(static_cast<int>(le32(file, 22)), side);  // positive: bottom-up rows
     QCOMPARE(le16(file, 26), 1);
     QCOMPARE(le16(file, 28), 24);
-    QCOMPARE(le32(file, 30), 0u);  // BI_RGB, uncompressed
-    QCOMPARE(le32(file, 46), 0u);  // no colour table
+    QCOMPARE(le32(file, 30), 0U);  // BI_RGB, uncompressed
+    QCOMPARE(le32(file, 46), 0U);  // no colour table
     QCOMPARE(file.size(), 54 + rowBytes(side, 24) * side);
 
     const QImage image(path);
@@ -236,8 +237,9 @@ void PictureFiles::furiousFacesHaveHairReachingTheTopEdge()
 void PictureFiles::highDpiPictureIsTheSameDrawingAtTwiceTheSize_data()
 {
     QTest::addColumn<int>("number");
-    for (int number = 1; number <= 6; ++number)
+    for (int number = 1; number <= 6; ++number) {
         QTest::addRow("image%d", number) << number;
+    }
 }
 
 void PictureFiles::highDpiPictureIsTheSameDrawingAtTwiceTheSize()
@@ -248,12 +250,13 @@ void PictureFiles::highDpiPictureIsTheSameDrawingAtTwiceTheSize()
                              .scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Same picture up to antialiasing: compare the mean difference, not single pixels.
     qint64 difference = 0;
-    for (int y = 0; y < single.height(); ++y)
+    for (int y = 0; y < single.height(); ++y) {
         for (int x = 0; x < single.width(); ++x) {
             const QColor a = single.pixelColor(x, y);
             const QColor b = twice.pixelColor(x, y);
             difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
         }
+    }
     QVERIFY2(difference / (single.width() * single.height()) < 8, qPrintable(QString::number(difference)));
 }
 
@@ -268,16 +271,20 @@ void PictureFiles::titlePortraitIsOnePaletteImageWithMask()
     QCOMPARE(portrait.palette.size(), 256);
 
     QSet<int> used;
-    for (qsizetype i = 0; i < portrait.indices.size(); ++i)
-        if (!portrait.transparent[i])
+    for (qsizetype i = 0; i < portrait.indices.size(); ++i) {
+        if (!portrait.transparent[i]) {
             used.insert(portrait.indices[i]);
+        }
+    }
     QCOMPARE(used.size(), 9);
     const double share = transparentShare(portrait);
     QVERIFY2(share > 0.35 && share < 0.65, qPrintable(QString::number(share)));
     // Masked pixels are black in the colour bitmap, so the AND/XOR drawing leaves the background.
-    for (qsizetype i = 0; i < portrait.indices.size(); ++i)
-        if (portrait.transparent[i])
+    for (qsizetype i = 0; i < portrait.indices.size(); ++i) {
+        if (portrait.transparent[i]) {
             QCOMPARE(portrait.palette[portrait.indices[i]], qRgb(0, 0, 0));
+        }
+    }
 
     const QImage decoded(QStringLiteral(":/pictures/title.ico"));
     QCOMPARE(decoded.size(), QSize(32, 32));
@@ -316,8 +323,9 @@ void PictureFiles::programIconHasThreePaletteImagesWithMasks()
     QCOMPARE(images[1].palette, standardPalette16());
     QCOMPARE(images[2].palette, standardPalette16());
     constexpr int cyan = 14;
-    for (int i = 1; i < 3; ++i)
+    for (int i = 1; i < 3; ++i) {
         QVERIFY2(images[i].indices.contains(cyan), "the title strip is cyan");
+    }
 }
 
 void PictureFiles::programIconDecodesWithTransparency()
@@ -339,8 +347,9 @@ void PictureFiles::programIconDecodesWithTransparency()
 void PictureFiles::hicolorIcons_data()
 {
     QTest::addColumn<int>("side");
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int side : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
         QTest::addRow("%dx%d", side, side) << side;
+    }
 }
 
 void PictureFiles::hicolorIcons()

@@ -37,8 +37,9 @@ QRect bracketBox(int number)
 QRect picturePlace()
 {
     QRect all;
-    for (int number = 1; number <= 6; ++number)
+    for (int number = 1; number <= 6; ++number) {
         all |= bracketBox(number);
+    }
     return all.adjusted(1, 0, 0, 0);
 }
 
@@ -69,8 +70,9 @@ QString bracketPicture(int number, int scale)
 void makeErrors(Form1& window, int errors)
 {
     const auto steps = tremolanda::ExerciseScript::steps();
-    for (int i = 0; i < errors; ++i)
+    for (int i = 0; i < errors; ++i) {
         tremolanda::testing::answerStep(window, steps[static_cast<std::size_t>(i)], false);
+    }
     QCOMPARE(window.drill().errorCount(), errors);
 }
 
@@ -87,9 +89,11 @@ double distanceToPicture(const Shot& shot, const QRect& area, const QString& pic
     const QImage stretched = QImage(picture).scaled(deviceBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
     qint64 total = 0;
-    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y)
-        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x)
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y) {
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x) {
             total += channelDistance(shot.image.pixel(x, y), stretched.pixel(x - deviceBox.left(), y - deviceBox.top()));
+        }
+    }
     return static_cast<double>(total) / (deviceArea.width() * deviceArea.height());
 }
 
@@ -98,9 +102,11 @@ int pixelsNear(const Shot& shot, const QRect& area, const QColor& colour, int to
 {
     const QRect deviceArea = shot.device(area);
     int count = 0;
-    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y)
-        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x)
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y) {
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x) {
             count += channelDistance(shot.image.pixel(x, y), colour.rgb()) <= tolerance ? 1 : 0;
+        }
+    }
     return count;
 }
 
@@ -164,9 +170,10 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     QCOMPARE(shot.image.pixelColor(deviceBox.left() + shot.scale, deviceBox.bottom()), QColor(Qt::white));
     QVERIFY2(distanceToPicture(shot, seen, bracketPicture(number, shot.scale), box) < 12.0,
              "the box shows its own picture, stretched");
-    if (number > 1)
+    if (number > 1) {
         QVERIFY2(distanceToPicture(shot, seen, bracketPicture(number - 1, shot.scale), box) > 20.0,
                  "not the picture of the bracket before");
+    }
     // Crisp at 200 %: closer to the 2x drawing than to the 1x picture enlarged.
     if (shot.scale > 1) {
         const double fromDense = distanceToPicture(shot, seen, bracketPicture(number, 2), box);
@@ -175,14 +182,17 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     }
     // Beyond this picture and the strips of the pictures beneath it, only the background shows.
     QRect shown;
-    for (int beneath = 1; beneath <= number; ++beneath)
+    for (int beneath = 1; beneath <= number; ++beneath) {
         shown |= bracketBox(beneath);
+    }
     const QRect place = picturePlace();
     const QRect right(shown.right() + 1, place.top(), place.right() - shown.right(), place.height());
     const QRect below(place.left(), shown.bottom() + 1, place.width(), place.bottom() - shown.bottom());
-    for (const QRect& rest : {right, below})
-        if (rest.isValid())
+    for (const QRect& rest : { right, below }) {
+        if (rest.isValid()) {
             QCOMPARE(pixelsNear(shot, rest, form1Background, 0), devicePixels(shot, rest));
+        }
+    }
 }
 
 void PicturesInWindows::afterFourteenErrorsTheBurstShows()
@@ -197,8 +207,9 @@ void PicturesInWindows::afterFourteenErrorsTheBurstShows()
              "the burst fills the box inside its border");
     QCOMPARE(colourAt(shot, box.center()), QColor(Qt::white));
     QVERIFY2(pixelsNear(shot, inside, QColor(143, 6, 152), 60) > 100, "the purple of the burst");
-    for (const QColor& face : {QColor(241, 252, 66), QColor(246, 128, 184), QColor(148, 5, 165)})
+    for (const QColor& face : { QColor(241, 252, 66), QColor(246, 128, 184), QColor(148, 5, 165) }) {
         QCOMPARE(pixelsNear(shot, inside, face, 8), 0);  // the face purple is within 19 of the burst's
+    }
     // The thin single-line border runs within the box's outermost layout pixel on each side.
     const QRect edges[] = {QRect(box.right(), box.top() + 2, 1, box.height() - 4),
                            QRect(box.left() + 2, box.top(), box.width() - 4, 1),
@@ -211,9 +222,11 @@ void PicturesInWindows::afterFourteenErrorsTheBurstShows()
             const QRect one = vertical ? QRect(device.left() + line, device.top(), 1, device.height())
                                        : QRect(device.left(), device.top() + line, device.width(), 1);
             int dark = 0;
-            for (int y = one.top(); y <= one.bottom(); ++y)
-                for (int x = one.left(); x <= one.right(); ++x)
+            for (int y = one.top(); y <= one.bottom(); ++y) {
+                for (int x = one.left(); x <= one.right(); ++x) {
                     dark += qGray(shot.image.pixel(x, y)) < 64 ? 1 : 0;
+                }
+            }
             darkLines += dark == one.width() * one.height() ? 1 : 0;
         }
         QVERIFY2(darkLines > 0, qPrintable(QStringLiteral("no border line at %1,%2").arg(edge.x()).arg(edge.y())));

@@ -36,8 +36,9 @@ QString utf16At(const QByteArray& b, qsizetype& at)
     while (at + 1 < b.size()) {
         const quint16 unit = le16(b, at);
         at += 2;
-        if (unit == 0)
+        if (unit == 0) {
             break;
+        }
         text.append(QChar(unit));
     }
     return text;
@@ -56,11 +57,13 @@ QList<Resource> readRes(const QByteArray& file)
         const quint32 dataSize = le32(file, at);
         const quint32 headerSize = le32(file, at + 4);
         Resource resource;
-        if (le16(file, at + 8) == 0xffff)
+        if (le16(file, at + 8) == 0xffff) {
             resource.type = le16(file, at + 10);
+        }
         resource.data = file.mid(at + headerSize, dataSize);
-        if (dataSize > 0)  // the file starts with an empty entry
+        if (dataSize > 0) {  // the file starts with an empty entry
             resources << resource;
+        }
         at = alignedTo4(at + headerSize + dataSize);
     }
     return resources;
@@ -98,8 +101,9 @@ QString textValue(const VersionNode& node)
     QString text;
     for (qsizetype i = 0; i + 1 < node.value.size(); i += 2) {
         const quint16 unit = le16(node.value, i);
-        if (unit == 0)
+        if (unit == 0) {
             break;
+        }
         text.append(QChar(unit));
     }
     return text;
@@ -114,9 +118,11 @@ class VersionRecord : public QObject {
 
     const Resource* find(int type) const
     {
-        for (const Resource& r : resources)
-            if (r.type == type)
+        for (const Resource& r : resources) {
+            if (r.type == type) {
                 return &r;
+            }
+        }
         return nullptr;
     }
 
@@ -144,17 +150,17 @@ void VersionRecord::fixedFields()
     QCOMPARE(root.key, QStringLiteral("VS_VERSION_INFO"));
     QCOMPARE(root.value.size(), 52);
     const QByteArray& f = root.value;
-    QCOMPARE(le32(f, 0), 0xfeef04bdu);  // signature
-    QCOMPARE(le32(f, 8), 0x00010000u);  // file version 1.0 ...
-    QCOMPARE(le32(f, 12), 0x00000000u); // ... .0.0
-    QCOMPARE(le32(f, 16), 0x00010000u); // product version 1.0 ...
-    QCOMPARE(le32(f, 20), 0x00000000u); // ... .0.0
-    QCOMPARE(le32(f, 28), 0u);          // no flags
-    QCOMPARE(le32(f, 32), 0x4u);        // VOS__WINDOWS32
-    QCOMPARE(le32(f, 36), 0x1u);        // VFT_APP
-    QCOMPARE(le32(f, 40), 0u);          // no subtype
-    QCOMPARE(le32(f, 44), 0u);          // no date
-    QCOMPARE(le32(f, 48), 0u);
+    QCOMPARE(le32(f, 0), 0xfeef04bdU);  // signature
+    QCOMPARE(le32(f, 8), 0x00010000U);  // file version 1.0 ...
+    QCOMPARE(le32(f, 12), 0x00000000U); // ... .0.0
+    QCOMPARE(le32(f, 16), 0x00010000U); // product version 1.0 ...
+    QCOMPARE(le32(f, 20), 0x00000000U); // ... .0.0
+    QCOMPARE(le32(f, 28), 0U);          // no flags
+    QCOMPARE(le32(f, 32), 0x4U);        // VOS__WINDOWS32
+    QCOMPARE(le32(f, 36), 0x1U);        // VFT_APP
+    QCOMPARE(le32(f, 40), 0U);          // no subtype
+    QCOMPARE(le32(f, 44), 0U);          // no date
+    QCOMPARE(le32(f, 48), 0U);
 }
 
 void VersionRecord::textsInOrder()
@@ -204,8 +210,9 @@ void VersionRecord::iconGroupHasThreeImages()
     QCOMPARE(le16(group->data, 2), 1);  // icon
     QCOMPARE(le16(group->data, 4), 3);
     int icons = 0;
-    for (const Resource& r : resources)
+    for (const Resource& r : resources) {
         icons += r.type == rtIcon ? 1 : 0;
+    }
     QCOMPARE(icons, 3);
 }
 

@@ -39,7 +39,7 @@ struct Options {
 // offscreen platform's own notes are expected.
 QStringList windowMessages;
 
-void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+void collectMessages(QtMsgType type, const QMessageLogContext& /*unused*/, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));

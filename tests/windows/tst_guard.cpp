@@ -15,7 +15,7 @@ namespace {
 
 QStringList captured;
 
-void capture(QtMsgType type, const QMessageLogContext&, const QString& message)
+void capture(QtMsgType type, const QMessageLogContext& /*unused*/, const QString& message)
 {
     if (type == QtCriticalMsg) {
         captured << message;

@@ -348,7 +348,7 @@ void LayoutTest::textsFit()
     QFETCH(QWidget*, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QWidget* widget = window->findChild<QWidget*>(control);
+    auto* widget = window->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QRect room = widget->rect();
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {

@@ -78,7 +78,7 @@ void StackingTest::inFront()
     QWidget& window = exercise ? static_cast<QWidget&>(main) : title;
     window.show();
     for (const QString& name : shown) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         control->show();
     }

@@ -71,4 +71,15 @@ constexpr std::optional<BoxRole> boxRole(std::int16_t box)
     return std::nullopt;
 }
 
+// The fixed caption shown by Label3(label); empty for the tense captions, which the logic writes.
+constexpr std::string_view fixedCaption(std::int16_t label)
+{
+    for (const BoxRole& role : boxRoles) {
+        if (role.captionLabel == label) {
+            return role.fixedCaption;
+        }
+    }
+    return {};
+}
+
 }  // namespace tremolanda

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board.h"
 #include "layout.h"
 
 #include <array>
@@ -10,6 +11,7 @@ namespace tremolanda {
 inline constexpr WindowRow form1Window{"Tamboreva - Tremolanda", {0, 0, 10860, 7515}, {0, 128, 128}};
 
 // The window's own controls, then each frame's, each group front to back.
+// The mood and person captions are the answer board's own, so the two never disagree.
 inline constexpr std::array form1Controls{
     ControlRow{.name = "Command3", .kind = Kind::Button, .place = {9720, 6240, 975, 975}, .caption = "ESCI", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 13.5, true}},
     ControlRow{.name = "Text1", .kind = Kind::TextBox, .place = {7320, 2760, 1215, 1335}, .fore = Colour{0, 0, 0}, .font = {Face::Serif, 48, true}, .role = Text1},
@@ -44,15 +46,15 @@ inline constexpr std::array form1Controls{
     ControlRow{.name = "Label2", .kind = Kind::Label, .container = "Frame1", .place = {2400, 240, 6975, 735}, .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .font = {Face::Script, 24, true}, .role = Label2},
     ControlRow{.name = "Label1", .kind = Kind::Label, .container = "Frame1", .place = {120, 240, 1455, 375}, .caption = "Analizza :", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 13.5, true}},
     ControlRow{.name = "Check1(0)", .kind = Kind::CheckBox, .container = "Frame2", .place = {1920, 600, 255, 255}, .back = Colour{0, 128, 128}, .enabled = false, .role = Check1(0)},
-    ControlRow{.name = "Label3(6)", .kind = Kind::Label, .container = "Frame2", .place = {8160, 240, 735, 255}, .caption = "Gerundio", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(6)},
-    ControlRow{.name = "Label3(5)", .kind = Kind::Label, .container = "Frame2", .place = {7080, 240, 735, 255}, .caption = "Participio", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(5)},
-    ControlRow{.name = "Label3(4)", .kind = Kind::Label, .container = "Frame2", .place = {6000, 240, 735, 255}, .caption = "Infinito", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(4)},
-    ControlRow{.name = "Label3(3)", .kind = Kind::Label, .container = "Frame2", .place = {4920, 240, 735, 255}, .caption = "Imperativo", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(3)},
-    ControlRow{.name = "Label3(2)", .kind = Kind::Label, .container = "Frame2", .place = {3720, 240, 975, 255}, .caption = "Condizionale", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(2)},
-    ControlRow{.name = "Label3(1)", .kind = Kind::Label, .container = "Frame2", .place = {2640, 240, 975, 255}, .caption = "Congiuntivo", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(1)},
+    ControlRow{.name = "Label3(6)", .kind = Kind::Label, .container = "Frame2", .place = {8160, 240, 735, 255}, .caption = fixedCaption(6), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(6)},
+    ControlRow{.name = "Label3(5)", .kind = Kind::Label, .container = "Frame2", .place = {7080, 240, 735, 255}, .caption = fixedCaption(5), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(5)},
+    ControlRow{.name = "Label3(4)", .kind = Kind::Label, .container = "Frame2", .place = {6000, 240, 735, 255}, .caption = fixedCaption(4), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(4)},
+    ControlRow{.name = "Label3(3)", .kind = Kind::Label, .container = "Frame2", .place = {4920, 240, 735, 255}, .caption = fixedCaption(3), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(3)},
+    ControlRow{.name = "Label3(2)", .kind = Kind::Label, .container = "Frame2", .place = {3720, 240, 975, 255}, .caption = fixedCaption(2), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(2)},
+    ControlRow{.name = "Label3(1)", .kind = Kind::Label, .container = "Frame2", .place = {2640, 240, 975, 255}, .caption = fixedCaption(1), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(1)},
     ControlRow{.name = "Label11", .kind = Kind::Label, .container = "Frame2", .place = {480, 360, 975, 495}, .caption = "MODO", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 13.5, true}},
     ControlRow{.name = "Label10", .kind = Kind::Label, .container = "Frame2", .place = {120, 240, 495, 615}, .caption = "1", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 24, true}},
-    ControlRow{.name = "Label3(0)", .kind = Kind::Label, .container = "Frame2", .place = {1560, 240, 735, 255}, .caption = "Indicativo", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(0)},
+    ControlRow{.name = "Label3(0)", .kind = Kind::Label, .container = "Frame2", .place = {1560, 240, 735, 255}, .caption = fixedCaption(0), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(0)},
     ControlRow{.name = "Label3(15)", .kind = Kind::Label, .container = "Frame3", .place = {5160, 2160, 3135, 255}, .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(15)},
     ControlRow{.name = "Label3(13)", .kind = Kind::Label, .container = "Frame3", .place = {5160, 1560, 3135, 255}, .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(13)},
     ControlRow{.name = "Label3(12)", .kind = Kind::Label, .container = "Frame3", .place = {5160, 960, 3255, 255}, .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(12)},
@@ -69,12 +71,12 @@ inline constexpr std::array form1Controls{
     ControlRow{.name = "Check1(16)", .kind = Kind::CheckBox, .container = "Frame4", .place = {3480, 720, 255, 255}, .back = Colour{0, 128, 128}, .enabled = false, .role = Check1(16)},
     ControlRow{.name = "Check1(17)", .kind = Kind::CheckBox, .container = "Frame4", .place = {4560, 720, 255, 255}, .back = Colour{0, 128, 128}, .enabled = false, .role = Check1(17)},
     ControlRow{.name = "Check1(15)", .kind = Kind::CheckBox, .container = "Frame4", .place = {2520, 720, 255, 255}, .back = Colour{0, 128, 128}, .enabled = false, .role = Check1(15)},
-    ControlRow{.name = "Label3(21)", .kind = Kind::Label, .container = "Frame4", .place = {8160, 360, 735, 255}, .caption = "3° Plur", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(21)},
-    ControlRow{.name = "Label3(20)", .kind = Kind::Label, .container = "Frame4", .place = {6960, 360, 735, 255}, .caption = "2° Plur", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(20)},
-    ControlRow{.name = "Label3(19)", .kind = Kind::Label, .container = "Frame4", .place = {5760, 360, 735, 255}, .caption = "1° Plur", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(19)},
-    ControlRow{.name = "Label3(18)", .kind = Kind::Label, .container = "Frame4", .place = {4320, 360, 735, 255}, .caption = "3° Sing", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(18)},
-    ControlRow{.name = "Label3(17)", .kind = Kind::Label, .container = "Frame4", .place = {3240, 360, 735, 255}, .caption = "2° Sing", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(17)},
-    ControlRow{.name = "Label3(16)", .kind = Kind::Label, .container = "Frame4", .place = {2160, 360, 735, 255}, .caption = "1° Sing", .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(16)},
+    ControlRow{.name = "Label3(21)", .kind = Kind::Label, .container = "Frame4", .place = {8160, 360, 735, 255}, .caption = fixedCaption(21), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(21)},
+    ControlRow{.name = "Label3(20)", .kind = Kind::Label, .container = "Frame4", .place = {6960, 360, 735, 255}, .caption = fixedCaption(20), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(20)},
+    ControlRow{.name = "Label3(19)", .kind = Kind::Label, .container = "Frame4", .place = {5760, 360, 735, 255}, .caption = fixedCaption(19), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(19)},
+    ControlRow{.name = "Label3(18)", .kind = Kind::Label, .container = "Frame4", .place = {4320, 360, 735, 255}, .caption = fixedCaption(18), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(18)},
+    ControlRow{.name = "Label3(17)", .kind = Kind::Label, .container = "Frame4", .place = {3240, 360, 735, 255}, .caption = fixedCaption(17), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(17)},
+    ControlRow{.name = "Label3(16)", .kind = Kind::Label, .container = "Frame4", .place = {2160, 360, 735, 255}, .caption = fixedCaption(16), .back = Colour{0, 128, 128}, .fore = Colour{255, 255, 0}, .role = Label3(16)},
     ControlRow{.name = "Label23", .kind = Kind::Label, .container = "Frame4", .place = {120, 600, 1575, 495}, .caption = "PERSONA", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 13.5, true}},
     ControlRow{.name = "Label22", .kind = Kind::Label, .container = "Frame4", .place = {120, 120, 615, 615}, .caption = "3", .back = Colour{0, 128, 128}, .font = {Face::Dialog, 24, true}},
 };

@@ -47,18 +47,18 @@ inline constexpr std::array<BoxRole, 21> boxRoles{{
 }};
 
 // The groups, each in index order: the order in which the logic walks them.
-inline constexpr std::array<Control, 7> moodBoxes{
-    Check1(0), Check1(1), Check1(2), Check1(3), Check1(4), Check1(5), Check1(6)};
-inline constexpr std::array<Control, 8> tenseBoxes{
-    Check1(7), Check1(8), Check1(9), Check1(10), Check1(11), Check1(12), Check1(13), Check1(14)};
-inline constexpr std::array<Control, 6> personBoxes{
-    Check1(15), Check1(16), Check1(17), Check1(24), Check1(25), Check1(26)};
+inline constexpr std::array<Control, 7> moodBoxes{Check1(0), Check1(1), Check1(2), Check1(3),
+                                                  Check1(4), Check1(5), Check1(6)};
+inline constexpr std::array<Control, 8> tenseBoxes{Check1(7),  Check1(8),  Check1(9),  Check1(10),
+                                                   Check1(11), Check1(12), Check1(13), Check1(14)};
+inline constexpr std::array<Control, 6> personBoxes{Check1(15), Check1(16), Check1(17),
+                                                    Check1(24), Check1(25), Check1(26)};
 inline constexpr std::array<Control, 21> allBoxes{
     Check1(0),  Check1(1),  Check1(2),  Check1(3),  Check1(4),  Check1(5),  Check1(6),
     Check1(7),  Check1(8),  Check1(9),  Check1(10), Check1(11), Check1(12), Check1(13),
     Check1(14), Check1(15), Check1(16), Check1(17), Check1(24), Check1(25), Check1(26)};
-inline constexpr std::array<Control, 8> tenseCaptions{
-    Label3(7), Label3(8), Label3(9), Label3(10), Label3(11), Label3(12), Label3(13), Label3(15)};
+inline constexpr std::array<Control, 8> tenseCaptions{Label3(7),  Label3(8),  Label3(9),  Label3(10),
+                                                      Label3(11), Label3(12), Label3(13), Label3(15)};
 
 // The role of Check1(box), or nothing for an index the group lacks.
 constexpr std::optional<BoxRole> boxRole(std::int16_t box)

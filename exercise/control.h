@@ -7,14 +7,14 @@ namespace tremolanda {
 
 // The controls of the exercise window that the logic may address.
 enum class ControlKind : std::uint8_t {
-    Label2,    // verb display
-    Label30,   // message line
-    Text1,     // error count
+    Label2,  // verb display
+    Label30,  // message line
+    Text1,  // error count
     Command1,  // advance button
     Command2,  // check button
-    Check1,    // indexed answer boxes: 0-17 and 24-26
-    Label3,    // indexed captions: 0-13 and 15-21
-    Image,     // bracket pictures Image1..Image6, by number
+    Check1,  // indexed answer boxes: 0-17 and 24-26
+    Label3,  // indexed captions: 0-13 and 15-21
+    Image,  // bracket pictures Image1..Image6, by number
 };
 
 // Names one control; the index is meaningful only for Check1, Label3 and Image.

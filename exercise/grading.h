@@ -14,15 +14,8 @@ inline constexpr Colour gradeColour{255, 0, 0};
 
 // Looked up by exact equality: 0 to 8 errors have a grade of their own.
 inline constexpr std::array<std::string_view, 9> gradeTexts{
-    "OTTIMO !!",
-    "DISTINTO",
-    "Più che buono",
-    "Buono",
-    "Quasi buono",
-    "Più che sufficiente",
-    "Sufficiente",
-    "Quasi sufficiente",
-    "Non sufficiente",
+    "OTTIMO !!",           "DISTINTO",    "Più che buono",     "Buono",           "Quasi buono",
+    "Più che sufficiente", "Sufficiente", "Quasi sufficiente", "Non sufficiente",
 };
 inline constexpr std::string_view lowestGrade = "Molto insufficiente";
 

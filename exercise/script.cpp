@@ -3,6 +3,7 @@
 #include <array>
 
 namespace tremolanda {
+// clang-format off
 namespace {
 
 // Opened by the mood step of every indicative item.
@@ -184,4 +185,5 @@ const CheckStep* ExerciseScript::findStep(int number)
     return &stepTable[static_cast<std::size_t>(number - 1)];
 }
 
+// clang-format on
 }  // namespace tremolanda

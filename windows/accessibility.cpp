@@ -104,8 +104,8 @@ void AnnouncingBoardView::SetText(Control control, std::string_view text)
         QWidget* count = controls_.at(Text1);
         QAccessibleInterface* described = QAccessible::queryAccessibleInterface(count);
         const QVariant value = described != nullptr && described->valueInterface() != nullptr
-                                   ? described->valueInterface()->currentValue()
-                                   : QVariant();
+            ? described->valueInterface()->currentValue()
+            : QVariant();
         QAccessibleValueChangeEvent event(count, value);
         QAccessible::updateAccessibility(&event);
     }
@@ -120,15 +120,9 @@ void AnnouncingBoardView::SetValue(Control box, std::int16_t value) { window_.Se
 
 std::int16_t AnnouncingBoardView::GetValue(Control box) { return window_.GetValue(box); }
 
-void AnnouncingBoardView::SetEnabled(Control control, bool enabled)
-{
-    window_.SetEnabled(control, enabled);
-}
+void AnnouncingBoardView::SetEnabled(Control control, bool enabled) { window_.SetEnabled(control, enabled); }
 
-void AnnouncingBoardView::SetVisible(Control control, bool visible)
-{
-    window_.SetVisible(control, visible);
-}
+void AnnouncingBoardView::SetVisible(Control control, bool visible) { window_.SetVisible(control, visible); }
 
 void AnnouncingBoardView::SetFocus(Control control) { window_.SetFocus(control); }
 

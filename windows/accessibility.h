@@ -27,8 +27,9 @@ void describeTitlePicture(QWidget& picture);
 // and the error count reports its new value.
 class AnnouncingBoardView final : public BoardView {
 public:
-    AnnouncingBoardView(BoardView& window, const std::map<Control, QWidget*>& controls)
-        : window_(window), controls_(controls)
+    AnnouncingBoardView(BoardView& window, const std::map<Control, QWidget*>& controls) :
+        window_(window),
+        controls_(controls)
     {
     }
 

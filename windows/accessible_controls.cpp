@@ -8,9 +8,7 @@
 
 namespace tremolanda {
 
-AnswerBoxAccessible::AnswerBoxAccessible(QCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox)
-{
-}
+AnswerBoxAccessible::AnswerBoxAccessible(QCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
 
 QCheckBox* AnswerBoxAccessible::box() const { return static_cast<QCheckBox*>(widget()); }
 
@@ -44,8 +42,8 @@ QAccessible::State AnswerBoxAccessible::state() const
     return state;
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AnswerBoxAccessible::relations(
-    QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+AnswerBoxAccessible::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
     QLabel* label = caption();
@@ -94,8 +92,7 @@ QLabel* LabelAccessible::label() const { return static_cast<QLabel*>(widget()); 
 
 QAccessible::Role LabelAccessible::role() const
 {
-    return label()->property(notificationMark).toBool() ? QAccessible::Notification
-                                                        : QAccessible::StaticText;
+    return label()->property(notificationMark).toBool() ? QAccessible::Notification : QAccessible::StaticText;
 }
 
 QString LabelAccessible::text(QAccessible::Text t) const
@@ -106,8 +103,8 @@ QString LabelAccessible::text(QAccessible::Text t) const
     return label()->text();
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::relations(
-    QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+LabelAccessible::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Labelled) != 0 && label()->buddy() != nullptr) {
@@ -116,25 +113,19 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LabelAccessible::rela
     return related;
 }
 
-ErrorCountAccessible::ErrorCountAccessible(QPlainTextEdit* box)
-    : QAccessibleWidget(box, QAccessible::StaticText)
+ErrorCountAccessible::ErrorCountAccessible(QPlainTextEdit* box) :
+    QAccessibleWidget(box, QAccessible::StaticText)
 {
 }
 
-QString ErrorCountAccessible::shown() const
-{
-    return static_cast<QPlainTextEdit*>(widget())->toPlainText();
-}
+QString ErrorCountAccessible::shown() const { return static_cast<QPlainTextEdit*>(widget())->toPlainText(); }
 
 void* ErrorCountAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     switch (t) {
-    case QAccessible::ValueInterface:
-        return static_cast<QAccessibleValueInterface*>(this);
-    case QAccessible::TextInterface:
-        return static_cast<QAccessibleTextInterface*>(this);
-    default:
-        return QAccessibleWidget::interface_cast(t);
+    case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+    case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+    default: return QAccessibleWidget::interface_cast(t);
     }
 }
 

@@ -107,18 +107,12 @@ QWidget* makePicture(const ControlRow& row, QWidget* parent)
 QWidget* makeControl(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
-    case Kind::Button:
-        return makeButton(row, parent);
-    case Kind::TextBox:
-        return makeTextBox(row, parent);
-    case Kind::CheckBox:
-        return makeCheckBox(row, parent);
-    case Kind::Frame:
-        return makeFrame(row, parent);
-    case Kind::Picture:
-        return makePicture(row, parent);
-    case Kind::Label:
-        return makeLabel(row, parent);
+    case Kind::Button: return makeButton(row, parent);
+    case Kind::TextBox: return makeTextBox(row, parent);
+    case Kind::CheckBox: return makeCheckBox(row, parent);
+    case Kind::Frame: return makeFrame(row, parent);
+    case Kind::Picture: return makePicture(row, parent);
+    case Kind::Label: return makeLabel(row, parent);
     }
     throw std::invalid_argument("unknown control kind");
 }

@@ -30,8 +30,8 @@ Faces::Faces()
 {
     const QStringList installed = QFontDatabase::families();
     for (std::size_t i = 0; i < faceFamilies.size(); ++i) {
-        originalInstalled_[i] = installed.contains(QString::fromLatin1(faceFamilies[i].original),
-                                                   Qt::CaseInsensitive);
+        originalInstalled_[i]
+            = installed.contains(QString::fromLatin1(faceFamilies[i].original), Qt::CaseInsensitive);
     }
 }
 

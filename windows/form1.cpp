@@ -15,9 +15,10 @@
 
 namespace tremolanda {
 
-Form1::Form1(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+Form1::Form1(QWidget* parent) :
+    QDialog(parent,
+            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint)
 {
     installAccessibleInterfaces();
     applyWindowRow(*this, form1Window);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace tremolanda {
+// clang-format off
 
 inline constexpr WindowRow form1Window{"Tamboreva - Tremolanda", {0, 0, 10860, 7515}, {0, 128, 128}};
 
@@ -88,4 +89,5 @@ inline constexpr std::array<std::string_view, 24> form1TabOrder{
     "Check1(10)", "Check1(11)", "Check1(12)", "Check1(13)", "Check1(14)", "Check1(15)",
     "Check1(17)", "Check1(16)", "Check1(24)", "Check1(25)", "Check1(26)", "Command3"};
 
+// clang-format on
 }  // namespace tremolanda

@@ -5,6 +5,7 @@
 #include <array>
 
 namespace tremolanda {
+// clang-format off
 
 inline constexpr WindowRow form2Window{"Tamboreva", {0, 0, 5670, 4005}, {255, 224, 192}};
 
@@ -18,4 +19,5 @@ inline constexpr std::array form2Controls{
     ControlRow{.name = "Label1", .kind = Kind::Label, .place = {1680, 360, 3855, 615}, .caption = "   Tamboreva", .back = Colour{255, 224, 192}, .font = {Face::Serif, 21.75, true}},
 };
 
+// clang-format on
 }  // namespace tremolanda

@@ -1,7 +1,7 @@
 #include "guard.h"
 
-#include <QString>
 #include <QDebug>
+#include <QString>
 
 namespace tremolanda {
 

@@ -10,8 +10,7 @@ void reportStoppedHandler(std::string_view handler, std::string_view reason) noe
 
 // Runs one click handler so that no exception reaches Qt's event loop: a failure stops the
 // handler where it happened, leaves what was done so far, and the window stays usable.
-template <class Handler>
-void guarded(std::string_view name, Handler&& handler) noexcept
+template <class Handler> void guarded(std::string_view name, Handler&& handler) noexcept
 {
     try {
         handler();

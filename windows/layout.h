@@ -50,7 +50,7 @@ struct ControlRow {
     FontStyle font{};
     bool enabled = true;
     bool visible = true;
-    std::string_view picture{};    // resource path
+    std::string_view picture{};  // resource path
     std::string_view picture2x{};  // its double-density variant, used when present
     bool border = false;
     std::optional<Control> role{};  // how the drill addresses it, if it does

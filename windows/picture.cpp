@@ -14,8 +14,11 @@ QPixmap loadIfPresent(const QString& path)
 
 }  // namespace
 
-Picture::Picture(const QString& path, QString path2x, bool border, QWidget* parent)
-    : QWidget(parent), normal_(loadIfPresent(path)), densePath_(std::move(path2x)), border_(border)
+Picture::Picture(const QString& path, QString path2x, bool border, QWidget* parent) :
+    QWidget(parent),
+    normal_(loadIfPresent(path)),
+    densePath_(std::move(path2x)),
+    border_(border)
 {
 }
 

@@ -17,9 +17,6 @@ QPoint centredFramePosition(const QWidget& window)
     return frame.topLeft();
 }
 
-bool platformPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool platformPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 }  // namespace tremolanda

@@ -24,12 +24,9 @@ std::string describe(Control control)
     const std::string kind = kindNames.at(static_cast<std::size_t>(control.kind));
     switch (control.kind) {
     case ControlKind::Check1:
-    case ControlKind::Label3:
-        return kind + "(" + std::to_string(control.index) + ")";
-    case ControlKind::Image:
-        return kind + std::to_string(control.index);
-    default:
-        return kind;
+    case ControlKind::Label3: return kind + "(" + std::to_string(control.index) + ")";
+    case ControlKind::Image: return kind + std::to_string(control.index);
+    default: return kind;
     }
 }
 
@@ -44,8 +41,7 @@ QWidget& QtBoardView::widget(Control control) const
     return *found->second;
 }
 
-template <class Widget>
-Widget& QtBoardView::widgetAs(Control control) const
+template <class Widget> Widget& QtBoardView::widgetAs(Control control) const
 {
     auto* typed = qobject_cast<Widget*>(&widget(control));
     if (typed == nullptr) {
@@ -90,12 +86,9 @@ void QtBoardView::SetValue(Control box, std::int16_t value)
 std::int16_t QtBoardView::GetValue(Control box)
 {
     switch (widgetAs<QCheckBox>(box).checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: break;
     }
     return 0;
 }
@@ -108,8 +101,8 @@ void QtBoardView::SetFocus(Control control)
 {
     QWidget& target = widget(control);
     if (target.isHidden() || !target.isEnabled()) {
-        throw std::logic_error("cannot move the focus to " + describe(control) +
-                               ", which is hidden or disabled");
+        throw std::logic_error("cannot move the focus to " + describe(control)
+                               + ", which is hidden or disabled");
     }
     target.setFocus(Qt::OtherFocusReason);
 }

@@ -26,8 +26,7 @@ public:
 
 private:
     QWidget& widget(Control control) const;
-    template <class Widget>
-    Widget& widgetAs(Control control) const;
+    template <class Widget> Widget& widgetAs(Control control) const;
 
     const std::map<Control, QWidget*>& controls_;
 };

@@ -38,8 +38,8 @@ void forbidMoving(QWidget& window)
     if (connection == nullptr) {
         return;
     }
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, std::strlen(hintsAtomName), hintsAtomName);
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, std::strlen(hintsAtomName), hintsAtomName);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (reply == nullptr) {
         return;
@@ -48,10 +48,9 @@ void forbidMoving(QWidget& window)
     std::free(reply);  // xcb hands out malloc'd replies
 
     const std::array<std::uint32_t, 5> hints{hintsFunctions | hintsDecorations, functionClose,
-                                             decorationBorder | decorationTitle | decorationMenu,
-                                             0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        atom, atom, 32, static_cast<std::uint32_t>(hints.size()), hints.data());
+                                             decorationBorder | decorationTitle | decorationMenu, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom,
+                        atom, 32, static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
 }
 #else

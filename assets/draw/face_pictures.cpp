@@ -49,7 +49,8 @@ void fillBlob(QPainter& p, const QColor& colour, const QPolygonF& outline)
 {
     // A smudge is a soft-cornered blotch: a closed curve through the outline's edge midpoints.
     QPainterPath path;
-    const auto mid = [&](int i) { return (outline[i % outline.size()] + outline[(i + 1) % outline.size()]) / 2.0; };
+    const auto mid
+        = [&](int i) { return (outline[i % outline.size()] + outline[(i + 1) % outline.size()]) / 2.0; };
     path.moveTo(mid(0));
     for (int i = 1; i <= outline.size(); ++i) {
         path.quadTo(outline[i % outline.size()], mid(i));
@@ -90,7 +91,8 @@ void paintCrossBrowsAndMouth(QPainter& p)
     p.drawLine(QPointF(28.0, 31.0), QPointF(47.0, 36.0));
     p.drawLine(QPointF(84.0, 31.0), QPointF(65.0, 36.0));
 
-    fillBlob(p, crossSmudge, QPolygonF({{30.0, 72.0}, {60.0, 70.0}, {88.0, 76.0}, {86.0, 94.0}, {56.0, 93.0}, {28.0, 88.0}}));
+    fillBlob(p, crossSmudge,
+             QPolygonF({{30.0, 72.0}, {60.0, 70.0}, {88.0, 76.0}, {86.0, 94.0}, {56.0, 93.0}, {28.0, 88.0}}));
     QPainterPath mouth(QPointF(36.0, 81.0));
     mouth.lineTo(70.0, 81.0);
     mouth.quadTo(QPointF(77.0, 81.0), QPointF(81.0, 88.0));
@@ -112,7 +114,8 @@ void paintAngryBrows(QPainter& p)
 
 void paintClenchedTeeth(QPainter& p)
 {
-    fillBlob(p, angrySmudge, QPolygonF({{24.0, 70.0}, {56.0, 66.0}, {90.0, 70.0}, {92.0, 96.0}, {56.0, 99.0}, {22.0, 94.0}}));
+    fillBlob(p, angrySmudge,
+             QPolygonF({{24.0, 70.0}, {56.0, 66.0}, {90.0, 70.0}, {92.0, 96.0}, {56.0, 99.0}, {22.0, 94.0}}));
     const QRectF teeth(31.0, 74.0, 50.0, 16.0);
     p.setPen(stroke(teethBlue, 3.0));
     p.setBrush(QColor(white));
@@ -171,12 +174,8 @@ void paintFace(QPainter& p, const QColor& skin, Mood mood)
     }
     paintEyesAndNose(p);
     switch (mood) {
-    case Mood::Content:
-        paintSmile(p);
-        break;
-    case Mood::Cross:
-        paintCrossBrowsAndMouth(p);
-        break;
+    case Mood::Content: paintSmile(p); break;
+    case Mood::Cross: paintCrossBrowsAndMouth(p); break;
     case Mood::Angry:
         paintAngryBrows(p);
         paintClenchedTeeth(p);

@@ -25,14 +25,10 @@ void put32(QByteArray& out, qint64 value)
 }
 
 // Bitmap rows are padded to whole 32-bit words.
-int rowBytes(int width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
+int rowBytes(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
 // Packs one bottom-up bitmap of `bits` per pixel from a value per pixel.
-template <typename ValueOf>
-QByteArray packRows(const IconImage& image, int bits, ValueOf valueOf)
+template <typename ValueOf> QByteArray packRows(const IconImage& image, int bits, ValueOf valueOf)
 {
     const int stride = rowBytes(image.width, bits);
     QByteArray data(stride * image.height, '\0');
@@ -90,7 +86,11 @@ IconImage toIconImage(const QImage& drawing, int bitsPerPixel, const QList<QRgb>
             const bool clear = qAlpha(pixel) == 0;
             const auto index = clear ? 0 : palette.indexOf(pixel | 0xff000000U);
             if (index < 0) {
-                throw std::invalid_argument(QStringLiteral("colour #%1 at %2,%3 is not in the palette").arg(pixel, 8, 16, QLatin1Char('0')).arg(x).arg(y).toStdString());
+                throw std::invalid_argument(QStringLiteral("colour #%1 at %2,%3 is not in the palette")
+                                                .arg(pixel, 8, 16, QLatin1Char('0'))
+                                                .arg(x)
+                                                .arg(y)
+                                                .toStdString());
             }
             image.indices.push_back(static_cast<int>(index));
             image.clear.push_back(clear);
@@ -115,7 +115,7 @@ QByteArray encodeIcon(const std::vector<IconImage>& images)
     qint64 offset = directorySize + directoryEntrySize * static_cast<qint64>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const IconImage& image = images[i];
-        out.append(static_cast<char>(image.width & 0xff));   // 0 stands for 256
+        out.append(static_cast<char>(image.width & 0xff));  // 0 stands for 256
         out.append(static_cast<char>(image.height & 0xff));
         out.append(static_cast<char>(image.bitsPerPixel >= 8 ? 0 : 1 << image.bitsPerPixel));
         out.append('\0');

@@ -13,10 +13,10 @@ namespace tremolanda::draw {
 struct IconImage {
     int width = 0;
     int height = 0;
-    int bitsPerPixel = 0;        // 1, 4 or 8
-    QList<QRgb> palette;         // exactly 2^bitsPerPixel entries
-    std::vector<int> indices;    // row-major from the top, one per pixel
-    std::vector<bool> clear;     // true where the pixel is transparent
+    int bitsPerPixel = 0;  // 1, 4 or 8
+    QList<QRgb> palette;  // exactly 2^bitsPerPixel entries
+    std::vector<int> indices;  // row-major from the top, one per pixel
+    std::vector<bool> clear;  // true where the pixel is transparent
 };
 
 // Maps a drawing to `palette`: transparent pixels become index 0 with the mask bit set, every other

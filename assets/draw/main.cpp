@@ -63,7 +63,8 @@ QByteArray facePictureBmp(int number, int scale)
     const int side = facePictureSide * scale;
     QImage canvas(side, side, QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    const QImage picture = render(side, facePictureSide, true, [&](QPainter& p) { paintFacePicture(p, number); }, canvas);
+    const QImage picture = render(
+        side, facePictureSide, true, [&](QPainter& p) { paintFacePicture(p, number); }, canvas);
     return encoded(picture.convertToFormat(QImage::Format_RGB888), "BMP");
 }
 
@@ -71,20 +72,24 @@ QByteArray titlePortraitIco()
 {
     QList<QRgb> palette = portraitColours();
     palette.resize(256, qRgb(0, 0, 0));
-    const QImage drawing = render(portraitSide, portraitSide, false, paintTitlePortrait, transparentSquare(portraitSide));
+    const QImage drawing
+        = render(portraitSide, portraitSide, false, paintTitlePortrait, transparentSquare(portraitSide));
     return encodeIcon({toIconImage(drawing, 8, palette)});
 }
 
 QByteArray titlePortraitPng()
 {
-    return encoded(render(largePortraitSide, portraitSide, true, paintTitlePortrait, transparentSquare(largePortraitSide)), "PNG");
+    return encoded(render(largePortraitSide, portraitSide, true, paintTitlePortrait,
+                          transparentSquare(largePortraitSide)),
+                   "PNG");
 }
 
 QImage programIcon(int side, bool smooth, IconColours colours)
 {
     const IconDetail detail = iconDetailFor(side);
-    return render(side, iconUnits(detail), smooth, [&](QPainter& p) { paintProgramIcon(p, detail, colours); },
-                  transparentSquare(side));
+    return render(
+        side, iconUnits(detail), smooth, [&](QPainter& p) { paintProgramIcon(p, detail, colours); },
+        transparentSquare(side));
 }
 
 QByteArray programIconIco()

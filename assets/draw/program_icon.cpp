@@ -18,28 +18,21 @@ constexpr QRgb cyan = qRgb(0, 255, 255);
 struct IconLayout {
     int units;
     QPolygonF page;
-    QPolygonF strip;      // the title strip along the top edge
-    QLineF highlight;     // the light line just inside the top edge
-    QPolygonF shadow;     // the wedge at the lower right
+    QPolygonF strip;  // the title strip along the top edge
+    QLineF highlight;  // the light line just inside the top edge
+    QPolygonF shadow;  // the wedge at the lower right
 };
 
 const std::array<IconLayout, 2> layouts{{
-    {16,
-     QPolygonF({{1.5, 1.5}, {13.5, 4.5}, {13.5, 12.5}, {1.5, 14.5}}),
-     QPolygonF({{1.5, 1.5}, {13.5, 4.5}, {13.5, 8.5}, {1.5, 5.5}}),
-     QLineF(2.5, 2.5, 12.5, 5.0),
+    {16, QPolygonF({{1.5, 1.5}, {13.5, 4.5}, {13.5, 12.5}, {1.5, 14.5}}),
+     QPolygonF({{1.5, 1.5}, {13.5, 4.5}, {13.5, 8.5}, {1.5, 5.5}}), QLineF(2.5, 2.5, 12.5, 5.0),
      QPolygonF({{13.5, 7.5}, {15.5, 15.5}, {5.5, 15.5}})},
-    {32,
-     QPolygonF({{3.5, 3.5}, {26.5, 9.5}, {26.5, 25.5}, {3.5, 28.5}}),
-     QPolygonF({{3.5, 3.5}, {26.5, 9.5}, {26.5, 15.5}, {3.5, 9.5}}),
-     QLineF(4.5, 4.5, 25.5, 10.0),
+    {32, QPolygonF({{3.5, 3.5}, {26.5, 9.5}, {26.5, 25.5}, {3.5, 28.5}}),
+     QPolygonF({{3.5, 3.5}, {26.5, 9.5}, {26.5, 15.5}, {3.5, 9.5}}), QLineF(4.5, 4.5, 25.5, 10.0),
      QPolygonF({{26.5, 14.5}, {29.5, 29.5}, {10.5, 29.5}})},
 }};
 
-const IconLayout& layoutOf(IconDetail detail)
-{
-    return layouts[detail == IconDetail::Small ? 0 : 1];
-}
+const IconLayout& layoutOf(IconDetail detail) { return layouts[detail == IconDetail::Small ? 0 : 1]; }
 
 // One unit wide, but never thinner than a device pixel.
 QPen outlinePen(const QPainter& p, QRgb colour)
@@ -59,15 +52,9 @@ QList<QRgb> standardPalette16()
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-int iconUnits(IconDetail detail)
-{
-    return layoutOf(detail).units;
-}
+int iconUnits(IconDetail detail) { return layoutOf(detail).units; }
 
-IconDetail iconDetailFor(int side)
-{
-    return side < layouts[1].units ? IconDetail::Small : IconDetail::Large;
-}
+IconDetail iconDetailFor(int side) { return side < layouts[1].units ? IconDetail::Small : IconDetail::Large; }
 
 void paintProgramIcon(QPainter& p, IconDetail detail, IconColours colours)
 {

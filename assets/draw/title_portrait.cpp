@@ -18,7 +18,8 @@ constexpr QRgb cheek = qRgb(244, 150, 136);
 
 void shape(QPainter& p, QRgb fill, const QPainterPath& path, bool outlined = true)
 {
-    p.setPen(outlined ? QPen(QColor(outline), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+    p.setPen(outlined ? QPen(QColor(outline), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                      : QPen(Qt::NoPen));
     p.setBrush(QColor(fill));
     p.drawPath(path);
 }
@@ -56,13 +57,16 @@ void paintTitlePortrait(QPainter& p)
     shoulders.closeSubpath();
     shape(p, jacket, shoulders);
     // Lapels either side of the collar.
-    shape(p, jacketShade, polygonPath(QPolygonF({{11.5, 22.5}, {15.5, 29.5}, {14.5, 31.5}, {9.5, 24.0}})), false);
-    shape(p, jacketShade, polygonPath(QPolygonF({{20.5, 22.5}, {22.5, 24.0}, {18.5, 31.5}, {17.5, 29.5}})), false);
+    shape(p, jacketShade, polygonPath(QPolygonF({{11.5, 22.5}, {15.5, 29.5}, {14.5, 31.5}, {9.5, 24.0}})),
+          false);
+    shape(p, jacketShade, polygonPath(QPolygonF({{20.5, 22.5}, {22.5, 24.0}, {18.5, 31.5}, {17.5, 29.5}})),
+          false);
     // Shirt collar and tie.
     shape(p, white, polygonPath(QPolygonF({{11.5, 22.5}, {20.5, 22.5}, {16.5, 29.5}})));
     shape(p, red, polygonPath(QPolygonF({{15.5, 24.5}, {17.5, 24.5}, {18.0, 31.5}, {15.0, 31.5}})));
     // Neck.
-    shape(p, skinShade, polygonPath(QPolygonF({{12.5, 18.0}, {19.5, 18.0}, {19.5, 23.5}, {16.0, 25.5}, {12.5, 23.5}})));
+    shape(p, skinShade,
+          polygonPath(QPolygonF({{12.5, 18.0}, {19.5, 18.0}, {19.5, 23.5}, {16.0, 25.5}, {12.5, 23.5}})));
 
     // Head turned three-quarters to the left: the chin and nose toward the left, the ear on the right.
     QPainterPath head(QPointF(8.5, 10.0));

@@ -37,8 +37,10 @@ QAbstractButton* findButton(QWidget* window, const QString& caption)
 
 class Probe : public QObject {
 public:
-    Probe(std::FILE* report, std::string_view scenario, QObject* parent)
-        : QObject(parent), report_(report), scenario_(scenario)
+    Probe(std::FILE* report, std::string_view scenario, QObject* parent) :
+        QObject(parent),
+        report_(report),
+        scenario_(scenario)
     {
     }
     ~Probe() override { std::fclose(report_); }

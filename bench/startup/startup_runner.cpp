@@ -2,9 +2,9 @@
 // prints the medians as a Markdown table.
 // Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say in the caller's environment.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -154,19 +154,19 @@ int main(int argc, char* argv[])
                             const std::vector<double>& c, const char* unit, bool ratio, const char* goal) {
             const double x = median(a), y = median(b), z = median(c);
             if (ratio) {
-                std::printf("| %s | %.1f %s | %.1f %s | **%.2f×** | %.1f %s | %.2f× | %s |\n", what, x, unit, y, unit,
-                            x / y, z, unit, x / z, goal);
+                std::printf("| %s | %.1f %s | %.1f %s | **%.2f×** | %.1f %s | %.2f× | %s |\n", what, x, unit,
+                            y, unit, x / y, z, unit, x / z, goal);
             } else {
-                std::printf("| %s | %.1f %s | %.1f %s | **%+.1f %s** | %.1f %s | %+.1f %s | %s |\n", what, x, unit, y,
-                            unit, x - y, unit, z, unit, x - z, unit, goal);
+                std::printf("| %s | %.1f %s | %.1f %s | **%+.1f %s** | %.1f %s | %+.1f %s | %s |\n", what, x,
+                            unit, y, unit, x - y, unit, z, unit, x - z, unit, goal);
             }
         };
         std::printf("| median of %d runs | tremolanda | bare window | against bare | bare window with text "
                     "| against text | goal |\n",
                     runs);
         std::printf("|---|---|---|---|---|---|---|\n");
-        row("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs, textFloor.firstPaintMs,
-            "ms", true, "≤ 1.10× bare");
+        row("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs,
+            textFloor.firstPaintMs, "ms", true, "≤ 1.10× bare");
         row("process start → exit after that paint", ours.exitMs, floor.exitMs, textFloor.exitMs, "ms", true,
             "≤ 1.10× bare");
         row("peak RSS", ours.peakRssMiB, floor.peakRssMiB, textFloor.peakRssMiB, "MiB", false, "≤ +4 MiB");

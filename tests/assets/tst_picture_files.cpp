@@ -31,10 +31,7 @@ quint16 le16(const QByteArray& bytes, qsizetype at)
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-int rowBytes(int width, int bits)
-{
-    return (width * bits + 31) / 32 * 4;
-}
+int rowBytes(int width, int bits) { return (width * bits + 31) / 32 * 4; }
 
 QList<QRgb> standardPalette16()
 {
@@ -50,8 +47,8 @@ struct IcoImage {
     int height = 0;
     int bits = 0;
     QList<QRgb> palette;
-    QList<int> indices;        // top row first
-    QList<bool> transparent;   // the AND mask, top row first
+    QList<int> indices;  // top row first
+    QList<bool> transparent;  // the AND mask, top row first
 };
 
 // Reads an .ico the way Windows lays it out; fails the calling test on any inconsistency.
@@ -95,16 +92,19 @@ QList<IcoImage> readIco(const QByteArray& file)
                 const auto* q = reinterpret_cast<const unsigned char*>(body.constData()) + 40 + 4 * c;
                 image.palette << qRgb(q[2], q[1], q[0]);
             }
-            const auto* colours = reinterpret_cast<const unsigned char*>(body.constData()) + 40 + 4 * paletteSize;
+            const auto* colours
+                = reinterpret_cast<const unsigned char*>(body.constData()) + 40 + 4 * paletteSize;
             const auto* mask = colours + colourBytes;
             for (int y = 0; y < image.height; ++y) {
                 const int row = image.height - 1 - y;  // stored bottom-up
                 for (int x = 0; x < image.width; ++x) {
                     const int bit = x * image.bits;
                     const int value = colours[row * rowBytes(image.width, image.bits) + bit / 8]
-                                      >> (8 - image.bits - bit % 8) & ((1 << image.bits) - 1);
+                            >> (8 - image.bits - bit % 8)
+                        & ((1 << image.bits) - 1);
                     image.indices << value;
-                    image.transparent << ((mask[row * rowBytes(image.width, 1) + x / 8] >> (7 - x % 8) & 1) == 1);
+                    image.transparent
+                        << ((mask[row * rowBytes(image.width, 1) + x / 8] >> (7 - x % 8) & 1) == 1);
                 }
             }
             images << image;
@@ -254,7 +254,8 @@ void PictureFiles::highDpiPictureIsTheSameDrawingAtTwiceTheSize()
         for (int x = 0; x < single.width(); ++x) {
             const QColor a = single.pixelColor(x, y);
             const QColor b = twice.pixelColor(x, y);
-            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                + std::abs(a.blue() - b.blue());
         }
     }
     QVERIFY2(difference / (single.width() * single.height()) < 8, qPrintable(QString::number(difference)));
@@ -347,7 +348,7 @@ void PictureFiles::programIconDecodesWithTransparency()
 void PictureFiles::hicolorIcons_data()
 {
     QTest::addColumn<int>("side");
-    for (const int side : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QTest::addRow("%dx%d", side, side) << side;
     }
 }
@@ -355,7 +356,8 @@ void PictureFiles::hicolorIcons_data()
 void PictureFiles::hicolorIcons()
 {
     QFETCH(int, side);
-    const QString path = QStringLiteral(TREMOLANDA_ASSETS_DIR "/icons/hicolor/%1x%1/apps/tremolanda.png").arg(side);
+    const QString path
+        = QStringLiteral(TREMOLANDA_ASSETS_DIR "/icons/hicolor/%1x%1/apps/tremolanda.png").arg(side);
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();

@@ -24,13 +24,14 @@ constexpr int twipsPerPixel = 15;
 const QColor form1Background(0, 128, 128);
 
 // The six bracket boxes share their top-left corner, (8520, 2760) twips; their sizes in twips.
-constexpr std::array<QSize, 6> bracketBoxTwips{{{1320, 1320}, {1335, 1335}, {1320, 1320},
-                                                {1335, 1335}, {1425, 1320}, {1395, 1320}}};
+constexpr std::array<QSize, 6> bracketBoxTwips{
+    {{1320, 1320}, {1335, 1335}, {1320, 1320}, {1335, 1335}, {1425, 1320}, {1395, 1320}}};
 
 QRect bracketBox(int number)
 {
     const QSize twips = bracketBoxTwips.at(static_cast<std::size_t>(number - 1));
-    return {8520 / twipsPerPixel, 2760 / twipsPerPixel, twips.width() / twipsPerPixel, twips.height() / twipsPerPixel};
+    return {8520 / twipsPerPixel, 2760 / twipsPerPixel, twips.width() / twipsPerPixel,
+            twips.height() / twipsPerPixel};
 }
 
 // Every bracket box together; Text1 covers its leftmost pixel column, so that column is left out.
@@ -48,7 +49,10 @@ struct Shot {
     QImage image;
     int scale = 1;
 
-    QRect device(const QRect& r) const { return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale}; }
+    QRect device(const QRect& r) const
+    {
+        return {r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale};
+    }
 };
 
 Shot render(QWidget& window)
@@ -86,12 +90,14 @@ double distanceToPicture(const Shot& shot, const QRect& area, const QString& pic
 {
     const QRect deviceBox = shot.device(box);
     const QRect deviceArea = shot.device(area);
-    const QImage stretched = QImage(picture).scaled(deviceBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage stretched = QImage(picture)
+                                 .scaled(deviceBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
     qint64 total = 0;
     for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y) {
         for (int x = deviceArea.left(); x <= deviceArea.right(); ++x) {
-            total += channelDistance(shot.image.pixel(x, y), stretched.pixel(x - deviceBox.left(), y - deviceBox.top()));
+            total += channelDistance(shot.image.pixel(x, y),
+                                     stretched.pixel(x - deviceBox.left(), y - deviceBox.top()));
         }
     }
     return static_cast<double>(total) / (deviceArea.width() * deviceArea.height());
@@ -115,10 +121,7 @@ int devicePixels(const Shot& shot, const QRect& area)
     return shot.device(area).width() * shot.device(area).height();
 }
 
-QColor colourAt(const Shot& shot, const QPoint& point)
-{
-    return shot.image.pixelColor(point * shot.scale);
-}
+QColor colourAt(const Shot& shot, const QPoint& point) { return shot.image.pixelColor(point * shot.scale); }
 
 }  // namespace
 
@@ -178,7 +181,8 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     if (shot.scale > 1) {
         const double fromDense = distanceToPicture(shot, seen, bracketPicture(number, 2), box);
         const double fromEnlarged = distanceToPicture(shot, seen, bracketPicture(number, 1), box);
-        QVERIFY2(fromDense < fromEnlarged * 0.7, qPrintable(QStringLiteral("%1 against %2").arg(fromDense).arg(fromEnlarged)));
+        QVERIFY2(fromDense < fromEnlarged * 0.7,
+                 qPrintable(QStringLiteral("%1 against %2").arg(fromDense).arg(fromEnlarged)));
     }
     // Beyond this picture and the strips of the pictures beneath it, only the background shows.
     QRect shown;
@@ -188,7 +192,7 @@ void PicturesInWindows::theFaceOfTheBracketFillsItsBox()
     const QRect place = picturePlace();
     const QRect right(shown.right() + 1, place.top(), place.right() - shown.right(), place.height());
     const QRect below(place.left(), shown.bottom() + 1, place.width(), place.bottom() - shown.bottom());
-    for (const QRect& rest : { right, below }) {
+    for (const QRect& rest : {right, below}) {
         if (rest.isValid()) {
             QCOMPARE(pixelsNear(shot, rest, form1Background, 0), devicePixels(shot, rest));
         }
@@ -203,11 +207,12 @@ void PicturesInWindows::afterFourteenErrorsTheBurstShows()
     const QRect box = bracketBox(6);
     const QRect inside = box.adjusted(1, 1, -1, -1);
 
-    QVERIFY2(distanceToPicture(shot, inside.adjusted(1, 0, 0, 0), bracketPicture(6, shot.scale), inside) < 12.0,
+    QVERIFY2(distanceToPicture(shot, inside.adjusted(1, 0, 0, 0), bracketPicture(6, shot.scale), inside)
+                 < 12.0,
              "the burst fills the box inside its border");
     QCOMPARE(colourAt(shot, box.center()), QColor(Qt::white));
     QVERIFY2(pixelsNear(shot, inside, QColor(143, 6, 152), 60) > 100, "the purple of the burst");
-    for (const QColor& face : { QColor(241, 252, 66), QColor(246, 128, 184), QColor(148, 5, 165) }) {
+    for (const QColor& face : {QColor(241, 252, 66), QColor(246, 128, 184), QColor(148, 5, 165)}) {
         QCOMPARE(pixelsNear(shot, inside, face, 8), 0);  // the face purple is within 19 of the burst's
     }
     // The thin single-line border runs within the box's outermost layout pixel on each side.
@@ -229,7 +234,8 @@ void PicturesInWindows::afterFourteenErrorsTheBurstShows()
             }
             darkLines += dark == one.width() * one.height() ? 1 : 0;
         }
-        QVERIFY2(darkLines > 0, qPrintable(QStringLiteral("no border line at %1,%2").arg(edge.x()).arg(edge.y())));
+        QVERIFY2(darkLines > 0,
+                 qPrintable(QStringLiteral("no border line at %1,%2").arg(edge.x()).arg(edge.y())));
     }
 }
 
@@ -256,7 +262,8 @@ void PicturesInWindows::titlePortraitShowsTheTitleBackgroundAroundIt()
     QCOMPARE(shot.image.pixelColor(deviceBox.topLeft()), background);
     QCOMPARE(shot.image.pixelColor(deviceBox.topRight()), background);
     // The figure itself: its face is neither the background nor black or white.
-    const QColor face = colourAt(shot, QPoint(box.left() + box.width() / 2, box.top() + box.height() * 12 / 32));
+    const QColor face
+        = colourAt(shot, QPoint(box.left() + box.width() / 2, box.top() + box.height() * 12 / 32));
     QVERIFY(face != background);
     QVERIFY(face != QColor(Qt::black) && face != QColor(Qt::white));
     QVERIFY2(pixelsNear(shot, box, background, 0) > devicePixels(shot, box) / 4, "about half is transparent");

@@ -14,20 +14,11 @@ constexpr int rtIcon = 3;
 constexpr int rtGroupIcon = 14;
 constexpr int rtVersion = 16;
 
-quint16 le16(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
+quint16 le16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
-quint32 le32(const QByteArray& b, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
+quint32 le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
-qsizetype alignedTo4(qsizetype at)
-{
-    return (at + 3) & ~qsizetype(3);
-}
+qsizetype alignedTo4(qsizetype at) { return (at + 3) & ~qsizetype(3); }
 
 // A NUL-terminated UTF-16 string at `at`; `at` moves past it.
 QString utf16At(const QByteArray& b, qsizetype& at)
@@ -152,14 +143,14 @@ void VersionRecord::fixedFields()
     const QByteArray& f = root.value;
     QCOMPARE(le32(f, 0), 0xfeef04bdU);  // signature
     QCOMPARE(le32(f, 8), 0x00010000U);  // file version 1.0 ...
-    QCOMPARE(le32(f, 12), 0x00000000U); // ... .0.0
-    QCOMPARE(le32(f, 16), 0x00010000U); // product version 1.0 ...
-    QCOMPARE(le32(f, 20), 0x00000000U); // ... .0.0
-    QCOMPARE(le32(f, 28), 0U);          // no flags
-    QCOMPARE(le32(f, 32), 0x4U);        // VOS__WINDOWS32
-    QCOMPARE(le32(f, 36), 0x1U);        // VFT_APP
-    QCOMPARE(le32(f, 40), 0U);          // no subtype
-    QCOMPARE(le32(f, 44), 0U);          // no date
+    QCOMPARE(le32(f, 12), 0x00000000U);  // ... .0.0
+    QCOMPARE(le32(f, 16), 0x00010000U);  // product version 1.0 ...
+    QCOMPARE(le32(f, 20), 0x00000000U);  // ... .0.0
+    QCOMPARE(le32(f, 28), 0U);  // no flags
+    QCOMPARE(le32(f, 32), 0x4U);  // VOS__WINDOWS32
+    QCOMPARE(le32(f, 36), 0x1U);  // VFT_APP
+    QCOMPARE(le32(f, 40), 0U);  // no subtype
+    QCOMPARE(le32(f, 44), 0U);  // no date
     QCOMPARE(le32(f, 48), 0U);
 }
 
@@ -181,8 +172,8 @@ void VersionRecord::textsInOrder()
         entries << entry.key + '=' + textValue(entry);
     }
     const QStringList expected{
-        "CompanyName=XXX",        "ProductName=Tremolanda",       "FileVersion=1.00",
-        "ProductVersion=1.00",    "InternalName=TremoLanda",      "OriginalFilename=TremoLanda.exe",
+        "CompanyName=XXX",     "ProductName=Tremolanda",  "FileVersion=1.00",
+        "ProductVersion=1.00", "InternalName=TremoLanda", "OriginalFilename=TremoLanda.exe",
     };
     QCOMPARE(entries, expected);
 }

@@ -25,9 +25,9 @@ TEST(AdvancePress, FirstItemOpensTheMoodBoxesOnly)
     for (const std::int16_t box : moodIndices) {
         want.push_back(setEnabled(Check1(box), true));
     }
-    want.insert(want.end(), {setEnabled(Command1, false), setVisible(Command1, false),
-                             setVisible(Command2, true), setEnabled(Command2, true),
-                             setCaption(Label30, expected::firstInstruction)});
+    want.insert(want.end(),
+                {setEnabled(Command1, false), setVisible(Command1, false), setVisible(Command2, true),
+                 setEnabled(Command2, true), setCaption(Label30, expected::firstInstruction)});
     EXPECT_EQ(session.board.calls(), want);
     EXPECT_EQ(session.drill.advanceCount(), 1);
 }
@@ -42,8 +42,7 @@ TEST_P(LaterItemPress, ResetsTheWholeBoardForTheMoodStage)
     session.board.forget();
     session.drill.Command1_Click();
 
-    std::vector<Call> want{setCaption(Label30, ""),
-                           setCaption(Label2, expected::items.at(item - 1).verb)};
+    std::vector<Call> want{setCaption(Label30, ""), setCaption(Label2, expected::items.at(item - 1).verb)};
     for (const std::int16_t box : boxIndices) {
         want.push_back(setValue(Check1(box), 0));
     }

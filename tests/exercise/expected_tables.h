@@ -13,6 +13,7 @@
 #include <string_view>
 
 namespace tremolanda::expected {
+// clang-format off
 
 struct Box {
     std::int16_t box;
@@ -240,4 +241,5 @@ inline constexpr std::array<std::string_view, 9> grades{
 };
 inline constexpr std::string_view lowestGrade = "Molto insufficiente";
 
+// clang-format on
 }  // namespace tremolanda::expected

@@ -51,8 +51,7 @@ void PrintTo(const Call& call, std::ostream* out)
     if (const auto* text = std::get_if<std::string>(&call.argument)) {
         *out << ", \"" << *text << '"';
     } else if (const auto* colour = std::get_if<Colour>(&call.argument)) {
-        *out << ", (" << int{colour->red} << ", " << int{colour->green} << ", " << int{colour->blue}
-             << ')';
+        *out << ", (" << int{colour->red} << ", " << int{colour->green} << ", " << int{colour->blue} << ')';
     } else if (const auto* value = std::get_if<std::int16_t>(&call.argument)) {
         *out << ", " << *value;
     } else if (const auto* flag = std::get_if<bool>(&call.argument)) {
@@ -133,15 +132,9 @@ void RecordingBoard::SetVisible(Control control, bool visible)
     visible_[control] = visible;
 }
 
-void RecordingBoard::SetFocus(Control control)
-{
-    record(setFocus(control));
-}
+void RecordingBoard::SetFocus(Control control) { record(setFocus(control)); }
 
-std::int16_t RecordingBoard::value(Control box) const
-{
-    return valueOr<std::int16_t>(values_, box, 0);
-}
+std::int16_t RecordingBoard::value(Control box) const { return valueOr<std::int16_t>(values_, box, 0); }
 bool RecordingBoard::enabled(Control control) const
 {
     // Only the two buttons start enabled.
@@ -149,10 +142,7 @@ bool RecordingBoard::enabled(Control control) const
     return valueOr(enabled_, control, atOpen);
 }
 bool RecordingBoard::visible(Control control) const { return valueOr(visible_, control, false); }
-std::string RecordingBoard::text(Control control) const
-{
-    return valueOr<std::string>(texts_, control, "");
-}
+std::string RecordingBoard::text(Control control) const { return valueOr<std::string>(texts_, control, ""); }
 std::optional<Colour> RecordingBoard::foreColour(Control control) const
 {
     const auto found = colours_.find(control);

@@ -48,7 +48,7 @@ struct RunCase {
     Answering answering;
     std::set<int> wrongSteps;
     std::string_view grade;
-    int picturesShown;                      // Image1 up to this one are visible at the end
+    int picturesShown;  // Image1 up to this one are visible at the end
     std::optional<std::int16_t> lastBracket;  // the picture a later check press shows again
 
     friend void PrintTo(const RunCase& row, std::ostream* out) { *out << row.name; }
@@ -86,8 +86,8 @@ protected:
     {
         int errors = 0;
         for (const Press next : runOrder()) {
-            SCOPED_TRACE(testing::Message() << (next.button == Button::Advance ? "advance " : "check ")
-                                            << next.number);
+            SCOPED_TRACE(testing::Message()
+                         << (next.button == Button::Advance ? "advance " : "check ") << next.number);
             session.play(next, row.answering);
             const RecordingBoard& board = session.board;
             if (next.button == Button::Advance && next.number <= 10) {
@@ -140,8 +140,8 @@ TEST_P(WholeRun, EndsWithTheGradeForItsErrors)
     };
     EXPECT_EQ(std::ranges::count_if(board.calls(), isCountWritten), errors);
     EXPECT_FALSE(std::ranges::any_of(board.calls(), [](const Call& call) {
-        return call.operation == Operation::SetVisible && call.control.kind == ControlKind::Image &&
-               call.argument == Call::Argument{false};
+        return call.operation == Operation::SetVisible && call.control.kind == ControlKind::Image
+            && call.argument == Call::Argument{false};
     }));
 }
 
@@ -170,12 +170,15 @@ TEST_P(WholeRun, PressesPastTheScriptOnlyShowTheBracketAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, WholeRun,
-    ::testing::Values(
-        RunCase{"EveryAnswerRight", examinedBoxTicked, {}, expected::grades[0], 1, 1},
-        RunCase{"EveryAnswerWrong", nothingTicked, allSteps(), expected::lowestGrade, 6,
-                std::nullopt},
-        RunCase{"MixedWithCrossedPluralsAndGreyBox", mixedAnswers, {3, 9, 13, 22, 27},
-                expected::grades[5], 3, 3}),
+    ::testing::Values(RunCase{"EveryAnswerRight", examinedBoxTicked, {}, expected::grades[0], 1, 1},
+                      RunCase{"EveryAnswerWrong", nothingTicked, allSteps(), expected::lowestGrade, 6,
+                              std::nullopt},
+                      RunCase{"MixedWithCrossedPluralsAndGreyBox",
+                              mixedAnswers,
+                              {3, 9, 13, 22, 27},
+                              expected::grades[5],
+                              3,
+                              3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CounterOverflow : public ::testing::TestWithParam<Button> {};
@@ -218,8 +221,7 @@ TEST_P(CounterOverflow, PressPast32767IsNotCountedAndDoesNothing)
               other == Button::Check ? setFocus(Command2) : setText(Text1, ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, CounterOverflow,
-                         ::testing::Values(Button::Advance, Button::Check),
+INSTANTIATE_TEST_SUITE_P(Counters, CounterOverflow, ::testing::Values(Button::Advance, Button::Check),
                          [](const auto& info) {
                              return info.param == Button::Advance ? "Advance" : "Check";
                          });
@@ -265,22 +267,21 @@ TEST_P(FailingCall, EndsThePressThereWithTheCounterStored)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailingCall,
-    ::testing::Values(
-        FailureCase{"FirstItemAtFirstCall", {Button::Advance, 1}, 1, 0},
-        FailureCase{"FirstItemAmongMoodBoxes", {Button::Advance, 1}, 5, 0},
-        FailureCase{"FirstItemAtLastCall", {Button::Advance, 1}, 14, 0},
-        FailureCase{"LaterItemAtFirstCall", {Button::Advance, 2}, 1, 3},
-        FailureCase{"LaterItemWhileUnticking", {Button::Advance, 2}, 10, 3},
-        FailureCase{"LaterItemAtLastCall", {Button::Advance, 2}, 61, 3},
-        FailureCase{"GradeAtColour", {Button::Advance, 11}, 1, 27},
-        FailureCase{"GradeAtCaption", {Button::Advance, 11}, 2, 27},
-        FailureCase{"CheckAtFocus", {Button::Check, 1}, 1, 0},
-        FailureCase{"CheckAtReadingTheBox", {Button::Check, 1}, 2, 0},
-        FailureCase{"CheckAtWrongMessageBeforeCounting", {Button::Check, 1}, 3, 0},
-        FailureCase{"CheckAtErrorTextAfterCounting", {Button::Check, 1}, 4, 1},
-        FailureCase{"CheckWhileOpeningTenses", {Button::Check, 1}, 9, 1},
-        FailureCase{"CheckAtPicture", {Button::Check, 1}, 20, 1},
-        FailureCase{"CheckWhileClosingItem", {Button::Check, 3}, 6, 3}),
+    ::testing::Values(FailureCase{"FirstItemAtFirstCall", {Button::Advance, 1}, 1, 0},
+                      FailureCase{"FirstItemAmongMoodBoxes", {Button::Advance, 1}, 5, 0},
+                      FailureCase{"FirstItemAtLastCall", {Button::Advance, 1}, 14, 0},
+                      FailureCase{"LaterItemAtFirstCall", {Button::Advance, 2}, 1, 3},
+                      FailureCase{"LaterItemWhileUnticking", {Button::Advance, 2}, 10, 3},
+                      FailureCase{"LaterItemAtLastCall", {Button::Advance, 2}, 61, 3},
+                      FailureCase{"GradeAtColour", {Button::Advance, 11}, 1, 27},
+                      FailureCase{"GradeAtCaption", {Button::Advance, 11}, 2, 27},
+                      FailureCase{"CheckAtFocus", {Button::Check, 1}, 1, 0},
+                      FailureCase{"CheckAtReadingTheBox", {Button::Check, 1}, 2, 0},
+                      FailureCase{"CheckAtWrongMessageBeforeCounting", {Button::Check, 1}, 3, 0},
+                      FailureCase{"CheckAtErrorTextAfterCounting", {Button::Check, 1}, 4, 1},
+                      FailureCase{"CheckWhileOpeningTenses", {Button::Check, 1}, 9, 1},
+                      FailureCase{"CheckAtPicture", {Button::Check, 1}, 20, 1},
+                      FailureCase{"CheckWhileClosingItem", {Button::Check, 3}, 6, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

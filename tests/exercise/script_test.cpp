@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <ostream>
 #include <span>
@@ -121,8 +121,7 @@ TEST(ScriptTables, GroupsWalkInIndexOrder)
     EXPECT_EQ(indicesOf(personBoxes, ControlKind::Check1), (Indices{15, 16, 17, 24, 25, 26}));
     EXPECT_EQ(indicesOf(allBoxes, ControlKind::Check1),
               (Indices{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 25, 26}));
-    EXPECT_EQ(indicesOf(tenseCaptions, ControlKind::Label3),
-              (Indices{7, 8, 9, 10, 11, 12, 13, 15}));
+    EXPECT_EQ(indicesOf(tenseCaptions, ControlKind::Label3), (Indices{7, 8, 9, 10, 11, 12, 13, 15}));
 }
 
 // Texts whose only difference from a sister text is a blank or a capital.
@@ -180,18 +179,17 @@ TEST_P(EdgeTexts, AreExactToTheBlank)
 INSTANTIATE_TEST_SUITE_P(
     Script, EdgeTexts,
     ::testing::Values(
-        EdgeText{"Step6RightTrailingBlank", step(6).rightMessage, wanted(6).rightMessage,
-                 Edge::TrailingBlank, step(1).rightMessage},
+        EdgeText{"Step6RightTrailingBlank", step(6).rightMessage, wanted(6).rightMessage, Edge::TrailingBlank,
+                 step(1).rightMessage},
         EdgeText{"Step1RightNoBlank", step(1).rightMessage, wanted(1).rightMessage, Edge::NoBlank},
-        EdgeText{"Step3WrongLeadingBlank", step(3).wrongMessage, wanted(3).wrongMessage,
-                 Edge::LeadingBlank, step(5).wrongMessage},
+        EdgeText{"Step3WrongLeadingBlank", step(3).wrongMessage, wanted(3).wrongMessage, Edge::LeadingBlank,
+                 step(5).wrongMessage},
         EdgeText{"Step22WrongLeadingBlank", step(22).wrongMessage, wanted(22).wrongMessage,
                  Edge::LeadingBlank, step(19).wrongMessage},
         EdgeText{"Step25WrongLeadingBlank", step(25).wrongMessage, wanted(25).wrongMessage,
                  Edge::LeadingBlank, step(5).wrongMessage},
         EdgeText{"Step5WrongNoBlank", step(5).wrongMessage, wanted(5).wrongMessage, Edge::NoBlank},
-        EdgeText{"Step19WrongNoBlank", step(19).wrongMessage, wanted(19).wrongMessage,
-                 Edge::NoBlank},
+        EdgeText{"Step19WrongNoBlank", step(19).wrongMessage, wanted(19).wrongMessage, Edge::NoBlank},
         EdgeText{"Step5RightTrailingBlank", step(5).rightMessage, wanted(5).rightMessage,
                  Edge::TrailingBlank},
         EdgeText{"Step7RightTrailingBlank", step(7).rightMessage, wanted(7).rightMessage,
@@ -200,18 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Edge::TrailingBlank},
         EdgeText{"Step27WrongTrailingBlank", step(27).wrongMessage, wanted(27).wrongMessage,
                  Edge::TrailingBlank},
-        EdgeText{"SubjunctivePassatoTrailingBlank",
-                 ExerciseScript::subjunctiveTenses().entries[2].caption,
+        EdgeText{"SubjunctivePassatoTrailingBlank", ExerciseScript::subjunctiveTenses().entries[2].caption,
                  expected::subjunctiveTenses[2].caption, Edge::TrailingBlank,
                  ExerciseScript::presentPastTenses().entries[1].caption},
         EdgeText{"PresentPastPassatoNoBlank", ExerciseScript::presentPastTenses().entries[1].caption,
                  expected::presentPastTenses[1].caption, Edge::NoBlank},
-        EdgeText{"GerundioCapitalV", step(4).wrongMessage, wanted(4).wrongMessage,
-                 Edge::CapitalVedi},
-        EdgeText{"InfinitoCapitalV", step(26).wrongMessage, wanted(26).wrongMessage,
-                 Edge::CapitalVedi},
-        EdgeText{"ParticipioSmallV", step(18).wrongMessage, wanted(18).wrongMessage,
-                 Edge::SmallVedi}),
+        EdgeText{"GerundioCapitalV", step(4).wrongMessage, wanted(4).wrongMessage, Edge::CapitalVedi},
+        EdgeText{"InfinitoCapitalV", step(26).wrongMessage, wanted(26).wrongMessage, Edge::CapitalVedi},
+        EdgeText{"ParticipioSmallV", step(18).wrongMessage, wanted(18).wrongMessage, Edge::SmallVedi}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptTexts, OnlyStep6RightDiffersAmongMoodSteps)
@@ -238,14 +232,14 @@ TEST_P(LookupOutside, FindsNothing)
     EXPECT_EQ(ExerciseScript::findItem(GetParam().number), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Script, LookupOutside,
-    ::testing::Values(Outside{"IntMin", std::numeric_limits<int>::min()},
-                      Outside{"Int16Min", std::numeric_limits<std::int16_t>::min()},
-                      Outside{"MinusOne", -1}, Outside{"Zero", 0}, Outside{"TwentyEight", 28},
-                      Outside{"Int16Max", std::numeric_limits<std::int16_t>::max()},
-                      Outside{"IntMax", std::numeric_limits<int>::max()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Script, LookupOutside,
+                         ::testing::Values(Outside{"IntMin", std::numeric_limits<int>::min()},
+                                           Outside{"Int16Min", std::numeric_limits<std::int16_t>::min()},
+                                           Outside{"MinusOne", -1}, Outside{"Zero", 0},
+                                           Outside{"TwentyEight", 28},
+                                           Outside{"Int16Max", std::numeric_limits<std::int16_t>::max()},
+                                           Outside{"IntMax", std::numeric_limits<int>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptLookups, ItemsStopAtTenAndStepsAtTwentySeven)
 {
@@ -311,9 +305,8 @@ TEST(ScriptInvariants, FollowUpsFitTheStage)
         }
         if (s.stage == CheckStage::Tense) {
             ASSERT_NE(opened, nullptr);
-            EXPECT_TRUE(std::ranges::any_of(opened->entries, [&](const TenseCaption& entry) {
-                return entry.box == s.examinedBox;
-            }));
+            EXPECT_TRUE(std::ranges::any_of(
+                opened->entries, [&](const TenseCaption& entry) { return entry.box == s.examinedBox; }));
         }
         EXPECT_EQ(s.focusFirst, s.number == 1 || s.number == 20 || s.number == 23);
     }

@@ -14,8 +14,7 @@
 namespace tremolanda::stress {
 namespace {
 
-template <class Widget>
-const Widget& widget(const Form1& form, std::string_view name)
+template <class Widget> const Widget& widget(const Form1& form, std::string_view name)
 {
     const auto* found = qobject_cast<const Widget*>(named(form, name));
     if (found == nullptr) {
@@ -24,7 +23,10 @@ const Widget& widget(const Form1& form, std::string_view name)
     return *found;
 }
 
-const QCheckBox& box(const Form1& form, Control control) { return *qobject_cast<const QCheckBox*>(form.control(control)); }
+const QCheckBox& box(const Form1& form, Control control)
+{
+    return *qobject_cast<const QCheckBox*>(form.control(control));
+}
 
 // The item on the board: none before the first advance press, the tenth after the grade.
 const ExerciseItem* currentItem(const Shadow& shadow)
@@ -46,10 +48,7 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QWidget* named(const Form1& form, std::string_view name)
-{
-    return form.findChild<QWidget*>(text(name));
-}
+QWidget* named(const Form1& form, std::string_view name) { return form.findChild<QWidget*>(text(name)); }
 
 Shadow::Shadow()
 {
@@ -79,8 +78,9 @@ void applyPress(Shadow& shadow, const QString& pressed)
 void checkCounters(const Form1& form, const Shadow& shadow)
 {
     const Drill& drill = form.drill();
-    expect(drill.advanceCount() == shadow.advanceCount,
-           QStringLiteral("advanceCount is %1, expected %2").arg(drill.advanceCount()).arg(shadow.advanceCount));
+    expect(
+        drill.advanceCount() == shadow.advanceCount,
+        QStringLiteral("advanceCount is %1, expected %2").arg(drill.advanceCount()).arg(shadow.advanceCount));
     expect(drill.checkCount() == shadow.checkCount,
            QStringLiteral("checkCount is %1, expected %2").arg(drill.checkCount()).arg(shadow.checkCount));
     expect(drill.errorCount() == shadow.errorCount,
@@ -89,9 +89,11 @@ void checkCounters(const Form1& form, const Shadow& shadow)
     // The two buttons take turns, so the counters keep in step with the script.
     const ExerciseItem* item = currentItem(shadow);
     if (item == nullptr) {
-        expect(shadow.checkCount == 0 && shadow.errorCount == 0, QStringLiteral("checks before the first item"));
+        expect(shadow.checkCount == 0 && shadow.errorCount == 0,
+               QStringLiteral("checks before the first item"));
     } else if (shadow.advanceCount <= 10) {
-        expect(shadow.checkCount >= item->firstStep - 1 && shadow.checkCount < item->firstStep + item->stepCount,
+        expect(shadow.checkCount >= item->firstStep - 1
+                   && shadow.checkCount < item->firstStep + item->stepCount,
                QStringLiteral("checkCount %1 outside item %2").arg(shadow.checkCount).arg(item->number));
     } else {
         expect(shadow.checkCount == 27, QStringLiteral("grade shown before the last step"));
@@ -109,14 +111,17 @@ void checkBoard(const Form1& form, const Shadow& shadow)
     const auto& advance = widget<QPushButton>(form, "Command1");
     const auto& check = widget<QPushButton>(form, "Command2");
     const bool advanceShown = item == nullptr || itemClosed;
-    expect(advance.isVisible() != check.isVisible(), QStringLiteral("Command1 and Command2 both shown or both hidden"));
+    expect(advance.isVisible() != check.isVisible(),
+           QStringLiteral("Command1 and Command2 both shown or both hidden"));
     expect(advance.isVisible() == advanceShown,
            QStringLiteral("Command1 %1").arg(advanceShown ? "hidden" : "shown"));
-    expect(advance.isVisible() ? advance.isEnabled() : check.isEnabled(), QStringLiteral("the shown button is disabled"));
+    expect(advance.isVisible() ? advance.isEnabled() : check.isEnabled(),
+           QStringLiteral("the shown button is disabled"));
     if (advanceShown) {
         const QString caption = item == nullptr ? QStringLiteral("INIZIA")
                                                 : text(ExerciseScript::findStep(lastStep)->advanceCaption);
-        expect(advance.text() == caption, QStringLiteral("Command1 reads \"%1\", expected \"%2\"").arg(advance.text(), caption));
+        expect(advance.text() == caption,
+               QStringLiteral("Command1 reads \"%1\", expected \"%2\"").arg(advance.text(), caption));
     }
 
     expect(widget<QLabel>(form, "Label2").text() == (item == nullptr ? QString() : text(item->verb)),
@@ -169,7 +174,8 @@ void checkBoard(const Form1& form, const Shadow& shadow)
     }
     for (const Control label : tenseCaptions) {
         const QString shown = qobject_cast<QLabel*>(form.control(label))->text();
-        expect(shown == captions[label], QStringLiteral("tense caption Label3(%1) reads \"%2\"").arg(label.index).arg(shown));
+        expect(shown == captions[label],
+               QStringLiteral("tense caption Label3(%1) reads \"%2\"").arg(label.index).arg(shown));
     }
 
     // The message line: the instruction, the last judgement, or the grade in red.
@@ -183,7 +189,8 @@ void checkBoard(const Form1& form, const Shadow& shadow)
     } else if (shadow.advanceCount == 1) {
         expected = text(firstInstruction);
     }
-    expect(message.text() == expected, QStringLiteral("Label30 reads \"%1\", expected \"%2\"").arg(message.text(), expected));
+    expect(message.text() == expected,
+           QStringLiteral("Label30 reads \"%1\", expected \"%2\"").arg(message.text(), expected));
     const QColor colour = message.palette().color(QPalette::WindowText);
     const QColor expectedColour = shadow.advanceCount > 10 ? QColor(255, 0, 0) : QColor(0, 0, 0);
     expect(colour == expectedColour, QStringLiteral("Label30 in %1").arg(colour.name()));

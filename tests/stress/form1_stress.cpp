@@ -59,15 +59,18 @@ std::map<Control, bool> ticks(const Form1& form)
 
 // The boxes after the event: the one it must toggle did, one it clicked on may have, and every
 // other is as the press left it.
-void checkTicks(const Form1& form, const Prediction& prediction, const std::map<Control, bool>& before, Shadow& shadow)
+void checkTicks(const Form1& form, const Prediction& prediction, const std::map<Control, bool>& before,
+                Shadow& shadow)
 {
     for (const Control control : allBoxes) {
         const auto* tick = qobject_cast<const QCheckBox*>(form.control(control));
         if (tick == prediction.toggled) {
-            expect(tick->isChecked() != before.at(control), tick->objectName() + QStringLiteral(" did not change"));
+            expect(tick->isChecked() != before.at(control),
+                   tick->objectName() + QStringLiteral(" did not change"));
         } else if (tick != prediction.mayToggle) {
             expect(tick->isChecked() == shadow.ticked.at(control),
-                   tick->objectName() + (tick->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" unticked")));
+                   tick->objectName()
+                       + (tick->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" unticked")));
         }
         shadow.ticked[control] = tick->isChecked();
     }
@@ -131,8 +134,10 @@ private slots:
 
                 perform(form, event);
 
-                expect(windowMessages.isEmpty(), QStringLiteral("the window said: ") + windowMessages.join(QLatin1String("; ")));
-                const QString pressed = prediction.pressed == nullptr ? QString() : prediction.pressed->objectName();
+                expect(windowMessages.isEmpty(),
+                       QStringLiteral("the window said: ") + windowMessages.join(QLatin1String("; ")));
+                const QString pressed
+                    = prediction.pressed == nullptr ? QString() : prediction.pressed->objectName();
                 if (pressed == QLatin1String("Command3")) {
                     // "ESCI" ends the run: the test stands in for the end of the program.
                     expect(ended.count() == 1, QStringLiteral("ESCI did not end the run"));
@@ -154,7 +159,8 @@ private slots:
                 checkBoard(form, shadow);
             }
         } catch (const Broken& broken) {
-            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 of %3 (%4): %5\n   replay: QT_QPA_PLATFORM=offscreen form1_stress --seed %1 --verbose")
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 of %3 (%4): %5\n   replay: "
+                                            "QT_QPA_PLATFORM=offscreen form1_stress --seed %1 --verbose")
                                  .arg(seed)
                                  .arg(done + 1)
                                  .arg(events)
@@ -166,8 +172,8 @@ private slots:
     // How far the pupils got, so that a change of weights that stops them short shows.
     void cleanupTestCase()
     {
-        qInfo("%d sequences: %d reached the grade, %d ended by ESCI; %d checks, %d of them wrong", sequences_, graded_,
-              exited_, checks_, errors_);
+        qInfo("%d sequences: %d reached the grade, %d ended by ESCI; %d checks, %d of them wrong", sequences_,
+              graded_, exited_, checks_, errors_);
     }
 
 private:

@@ -37,7 +37,8 @@ constexpr std::array<EventKindRow, 10> eventKinds{{
 
 const EventKindRow& row(EventKind kind)
 {
-    return *std::find_if(eventKinds.begin(), eventKinds.end(), [kind](const EventKindRow& each) { return each.kind == kind; });
+    return *std::find_if(eventKinds.begin(), eventKinds.end(),
+                         [kind](const EventKindRow& each) { return each.kind == kind; });
 }
 
 // The keyboard order of the exercise window; hidden and disabled controls are skipped.
@@ -80,7 +81,10 @@ QString describe(const Event& event)
     if (event.control.isEmpty()) {
         return name;
     }
-    return QStringLiteral("%1 %2 at (%3, %4)").arg(name, event.control).arg(event.point.x()).arg(event.point.y());
+    return QStringLiteral("%1 %2 at (%3, %4)")
+        .arg(name, event.control)
+        .arg(event.point.x())
+        .arg(event.point.y());
 }
 
 Pupil::Pupil(std::uint32_t seed, const Form1& form) : random_(seed)
@@ -113,8 +117,7 @@ Event Pupil::next(const Form1& form)
     case EventKind::PressButton:
         // Either button's place, whichever of the two is shown there now.
         return centreOf(form, kind, *form.control(below(2) == 0 ? Command1 : Command2));
-    case EventKind::TickBox:
-        return centreOf(form, kind, *form.control(allBoxes[below(allBoxes.size())]));
+    case EventKind::TickBox: return centreOf(form, kind, *form.control(allBoxes[below(allBoxes.size())]));
     case EventKind::TickAnswer: {
         // A pupil who knows the answer ticks (or unticks) the box the next check reads.
         const CheckStep* step = ExerciseScript::findStep(form.drill().checkCount() + 1);
@@ -127,8 +130,7 @@ Event Pupil::next(const Form1& form)
                            corner.y() + static_cast<int>(below(static_cast<std::uint32_t>(target.height()))));
         return {kind, target.objectName(), point};
     }
-    default:
-        return {kind, {}, {}};
+    default: return {kind, {}, {}};
     }
 }
 
@@ -143,7 +145,8 @@ Prediction predict(const Form1& form, const Event& event)
             if (auto* button = qobject_cast<QPushButton*>(target)) {
                 prediction.pressed = button;
             } else if (auto* tick = qobject_cast<QCheckBox*>(target)) {
-                const bool onTheBox = event.kind != EventKind::ClickControl && target->objectName() == event.control;
+                const bool onTheBox
+                    = event.kind != EventKind::ClickControl && target->objectName() == event.control;
                 (onTheBox ? prediction.toggled : prediction.mayToggle) = tick;
             }
         }
@@ -153,7 +156,8 @@ Prediction predict(const Form1& form, const Event& event)
     case EventKind::Tab:
     case EventKind::BackTab:
         if (focus != nullptr) {
-            prediction.focusAfter = nextInKeyboardOrder(form, focus->objectName(), event.kind == EventKind::Tab);
+            prediction.focusAfter
+                = nextInKeyboardOrder(form, focus->objectName(), event.kind == EventKind::Tab);
         }
         break;
     case EventKind::Space:
@@ -172,8 +176,7 @@ Prediction predict(const Form1& form, const Event& event)
             prediction.pressed = qobject_cast<QPushButton*>(check);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return prediction;
 }

@@ -17,12 +17,23 @@
 
 namespace tremolanda::stress {
 
-enum class EventKind { PressButton, TickBox, TickAnswer, ClickControl, Tab, BackTab, Space, Return, KeypadEnter, Escape };
+enum class EventKind {
+    PressButton,
+    TickBox,
+    TickAnswer,
+    ClickControl,
+    Tab,
+    BackTab,
+    Space,
+    Return,
+    KeypadEnter,
+    Escape
+};
 
 struct Event {
     EventKind kind;
     QString control;  // the clicked control; empty for keys
-    QPoint point;     // where it is clicked, in the window
+    QPoint point;  // where it is clicked, in the window
 };
 
 QString describe(const Event& event);
@@ -42,7 +53,7 @@ private:
 // What an event must do, worked out from the window before it.
 struct Prediction {
     QAbstractButton* pressed = nullptr;
-    QCheckBox* toggled = nullptr;    // must change
+    QCheckBox* toggled = nullptr;  // must change
     QCheckBox* mayToggle = nullptr;  // clicked somewhere on an enabled box: may change
     std::optional<QString> focusAfter;
 };

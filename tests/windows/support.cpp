@@ -32,7 +32,8 @@ void filterOffscreenNoise()
 
 QPushButton& button(const QWidget& window, std::string_view name)
 {
-    auto* found = window.findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found
+        = window.findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (found == nullptr) {
         throw std::out_of_range("no button " + std::string(name));
     }

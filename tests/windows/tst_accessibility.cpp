@@ -127,27 +127,48 @@ void AccessibilityTest::answerBoxes_data()
     QTest::addColumn<QString>("captionLabel");
     QTest::addColumn<QString>("name");  // at load
 
-    QTest::addRow("mood Indicativo") << 0 << "Label3(0)" << "Indicativo";
-    QTest::addRow("mood Congiuntivo") << 1 << "Label3(1)" << "Congiuntivo";
-    QTest::addRow("mood Condizionale") << 2 << "Label3(2)" << "Condizionale";
-    QTest::addRow("mood Imperativo") << 3 << "Label3(3)" << "Imperativo";
-    QTest::addRow("mood Infinito") << 4 << "Label3(4)" << "Infinito";
-    QTest::addRow("mood Participio") << 5 << "Label3(5)" << "Participio";
-    QTest::addRow("mood Gerundio") << 6 << "Label3(6)" << "Gerundio";
-    QTest::addRow("tense left row 1") << 7 << "Label3(7)" << "";
-    QTest::addRow("tense left row 2") << 8 << "Label3(8)" << "";
-    QTest::addRow("tense left row 3") << 9 << "Label3(9)" << "";
-    QTest::addRow("tense left row 4") << 10 << "Label3(10)" << "";
-    QTest::addRow("tense right row 1") << 11 << "Label3(11)" << "";
-    QTest::addRow("tense right row 2") << 12 << "Label3(12)" << "";
-    QTest::addRow("tense right row 3") << 13 << "Label3(13)" << "";
-    QTest::addRow("tense right row 4, captioned by label 15") << 14 << "Label3(15)" << "";
-    QTest::addRow("person 1° Sing") << 15 << "Label3(16)" << "1° Sing";
-    QTest::addRow("person 2° Sing") << 16 << "Label3(17)" << "2° Sing";
-    QTest::addRow("person 3° Sing") << 17 << "Label3(18)" << "3° Sing";
-    QTest::addRow("person 1° Plur") << 24 << "Label3(19)" << "1° Plur";
-    QTest::addRow("person 2° Plur is box 26") << 26 << "Label3(20)" << "2° Plur";
-    QTest::addRow("person 3° Plur is box 25") << 25 << "Label3(21)" << "3° Plur";
+    QTest::addRow("mood Indicativo") << 0 << "Label3(0)"
+                                     << "Indicativo";
+    QTest::addRow("mood Congiuntivo") << 1 << "Label3(1)"
+                                      << "Congiuntivo";
+    QTest::addRow("mood Condizionale") << 2 << "Label3(2)"
+                                       << "Condizionale";
+    QTest::addRow("mood Imperativo") << 3 << "Label3(3)"
+                                     << "Imperativo";
+    QTest::addRow("mood Infinito") << 4 << "Label3(4)"
+                                   << "Infinito";
+    QTest::addRow("mood Participio") << 5 << "Label3(5)"
+                                     << "Participio";
+    QTest::addRow("mood Gerundio") << 6 << "Label3(6)"
+                                   << "Gerundio";
+    QTest::addRow("tense left row 1") << 7 << "Label3(7)"
+                                      << "";
+    QTest::addRow("tense left row 2") << 8 << "Label3(8)"
+                                      << "";
+    QTest::addRow("tense left row 3") << 9 << "Label3(9)"
+                                      << "";
+    QTest::addRow("tense left row 4") << 10 << "Label3(10)"
+                                      << "";
+    QTest::addRow("tense right row 1") << 11 << "Label3(11)"
+                                       << "";
+    QTest::addRow("tense right row 2") << 12 << "Label3(12)"
+                                       << "";
+    QTest::addRow("tense right row 3") << 13 << "Label3(13)"
+                                       << "";
+    QTest::addRow("tense right row 4, captioned by label 15") << 14 << "Label3(15)"
+                                                              << "";
+    QTest::addRow("person 1° Sing") << 15 << "Label3(16)"
+                                    << "1° Sing";
+    QTest::addRow("person 2° Sing") << 16 << "Label3(17)"
+                                    << "2° Sing";
+    QTest::addRow("person 3° Sing") << 17 << "Label3(18)"
+                                    << "3° Sing";
+    QTest::addRow("person 1° Plur") << 24 << "Label3(19)"
+                                    << "1° Plur";
+    QTest::addRow("person 2° Plur is box 26") << 26 << "Label3(20)"
+                                              << "2° Plur";
+    QTest::addRow("person 3° Plur is box 25") << 25 << "Label3(21)"
+                                              << "3° Plur";
 }
 
 void AccessibilityTest::answerBoxes()
@@ -187,7 +208,8 @@ void AccessibilityTest::tenseNamesFollowTheirCaptions()
     auto expectNames = [&](const TenseCaptionSet* set) {
         for (const Control box : tenseBoxes) {
             QString expected;
-            for (const TenseCaption& entry : set != nullptr ? set->entries : std::span<const TenseCaption>{}) {
+            for (const TenseCaption& entry :
+                 set != nullptr ? set->entries : std::span<const TenseCaption>{}) {
                 if (entry.box == box.index) {
                     expected = text(entry.caption);
                 }
@@ -222,8 +244,10 @@ void AccessibilityTest::otherControls_data()
     QTest::addRow("Text1 by its caption") << "Text1" << int(QAccessible::StaticText) << "I TUOI ERRORI";
     QTest::addRow("Label4 by its text") << "Label4" << int(QAccessible::StaticText) << "I TUOI ERRORI";
     QTest::addRow("Label1 by its text") << "Label1" << int(QAccessible::StaticText) << "Analizza :";
-    QTest::addRow("Label30, a notification, empty at load") << "Label30" << int(QAccessible::Notification) << "";
-    QTest::addRow("Label2, a notification, empty at load") << "Label2" << int(QAccessible::Notification) << "";
+    QTest::addRow("Label30, a notification, empty at load")
+        << "Label30" << int(QAccessible::Notification) << "";
+    QTest::addRow("Label2, a notification, empty at load")
+        << "Label2" << int(QAccessible::Notification) << "";
     QTest::addRow("Command1 by its text") << "Command1" << int(QAccessible::Button) << "INIZIA";
     QTest::addRow("Command2 by its text") << "Command2" << int(QAccessible::Button) << "VERIFICA";
     QTest::addRow("Command3 by its text") << "Command3" << int(QAccessible::Button) << "ESCI";

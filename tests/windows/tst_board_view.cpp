@@ -36,7 +36,8 @@ std::map<QString, QString> properties(const Form1& window)
             seen[name + ".colour"] = label->palette().color(QPalette::WindowText).name();
         } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
             constexpr std::array values{"0", "2", "1"};  // unticked, grey, ticked
-            seen[name + ".value"] = QString::fromLatin1(values.at(static_cast<std::size_t>(box->checkState())));
+            seen[name + ".value"]
+                = QString::fromLatin1(values.at(static_cast<std::size_t>(box->checkState())));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             seen[name + ".caption"] = button->text();
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -46,7 +47,8 @@ std::map<QString, QString> properties(const Form1& window)
     return seen;
 }
 
-std::map<QString, QString> changes(const std::map<QString, QString>& before, const std::map<QString, QString>& after)
+std::map<QString, QString> changes(const std::map<QString, QString>& before,
+                                   const std::map<QString, QString>& after)
 {
     std::map<QString, QString> changed;
     for (const auto& [key, value] : after) {
@@ -83,32 +85,47 @@ void BoardViewTest::changesExactlyItsProperty_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QString>("value");
 
-    QTest::addRow("verb into Label2") << Operation([](BoardView& v) { v.SetCaption(Label2, "tu abbia studiato"); })
-                                      << "Label2.caption" << "tu abbia studiato";
-    QTest::addRow("message into Label30") << Operation([](BoardView& v) { v.SetCaption(Label30, "Continua così"); })
-                                          << "Label30.caption" << u8"Continua così";
+    QTest::addRow("verb into Label2")
+        << Operation([](BoardView& v) { v.SetCaption(Label2, "tu abbia studiato"); }) << "Label2.caption"
+        << "tu abbia studiato";
+    QTest::addRow("message into Label30")
+        << Operation([](BoardView& v) { v.SetCaption(Label30, "Continua così"); }) << "Label30.caption"
+        << u8"Continua così";
     QTest::addRow("tense into Label3(15), the fourth right")
-        << Operation([](BoardView& v) { v.SetCaption(Label3(15), "futuro anteriore"); }) << "Label3(15).caption"
+        << Operation([](BoardView& v) { v.SetCaption(Label3(15), "futuro anteriore"); })
+        << "Label3(15).caption"
         << "futuro anteriore";
-    QTest::addRow("caption of Command1") << Operation([](BoardView& v) { v.SetCaption(Command1, "VOTO"); })
-                                         << "Command1.caption" << "VOTO";
-    QTest::addRow("count into Text1") << Operation([](BoardView& v) { v.SetText(Text1, "12"); }) << "Text1.text" << "12";
-    QTest::addRow("red message line") << Operation([](BoardView& v) { v.SetForeColor(Label30, {255, 0, 0}); })
-                                      << "Label30.colour" << "#ff0000";
-    QTest::addRow("tick Check1(26), the second plural") << Operation([](BoardView& v) { v.SetValue(Check1(26), 1); })
-                                                        << "Check1(26).value" << "1";
+    QTest::addRow("caption of Command1")
+        << Operation([](BoardView& v) { v.SetCaption(Command1, "VOTO"); }) << "Command1.caption"
+        << "VOTO";
+    QTest::addRow("count into Text1")
+        << Operation([](BoardView& v) { v.SetText(Text1, "12"); }) << "Text1.text"
+        << "12";
+    QTest::addRow("red message line") << Operation([](BoardView& v) {
+        v.SetForeColor(Label30, {255, 0, 0});
+    }) << "Label30.colour"
+                                      << "#ff0000";
+    QTest::addRow("tick Check1(26), the second plural")
+        << Operation([](BoardView& v) { v.SetValue(Check1(26), 1); }) << "Check1(26).value"
+        << "1";
     QTest::addRow("grey Check1(25)") << Operation([](BoardView& v) { v.SetValue(Check1(25), 2); })
-                                     << "Check1(25).value" << "2";
-    QTest::addRow("enable Check1(14)") << Operation([](BoardView& v) { v.SetEnabled(Check1(14), true); })
-                                       << "Check1(14).enabled" << "yes";
-    QTest::addRow("disable Command1") << Operation([](BoardView& v) { v.SetEnabled(Command1, false); })
-                                      << "Command1.enabled" << "no";
+                                     << "Check1(25).value"
+                                     << "2";
+    QTest::addRow("enable Check1(14)")
+        << Operation([](BoardView& v) { v.SetEnabled(Check1(14), true); }) << "Check1(14).enabled"
+        << "yes";
+    QTest::addRow("disable Command1")
+        << Operation([](BoardView& v) { v.SetEnabled(Command1, false); }) << "Command1.enabled"
+        << "no";
     QTest::addRow("show Command2") << Operation([](BoardView& v) { v.SetVisible(Command2, true); })
-                                   << "Command2.visible" << "yes";
+                                   << "Command2.visible"
+                                   << "yes";
     QTest::addRow("hide Command1") << Operation([](BoardView& v) { v.SetVisible(Command1, false); })
-                                   << "Command1.visible" << "no";
+                                   << "Command1.visible"
+                                   << "no";
     QTest::addRow("show Image4") << Operation([](BoardView& v) { v.SetVisible(Image(4), true); })
-                                 << "Image4.visible" << "yes";
+                                 << "Image4.visible"
+                                 << "yes";
 }
 
 void BoardViewTest::changesExactlyItsProperty()
@@ -199,8 +216,9 @@ void BoardViewTest::longMessageKeepsTheBox()
     const QRect box = line->geometry();
     std::map<Control, QWidget*> controls{{Label30, line}};
     QtBoardView board(controls);
-    board.SetCaption(Label30, "Ti sei confuso: era passato prossimo. Analizza le persone.... "
-                              "Ti sei confuso: era passato prossimo. Analizza le persone....");
+    board.SetCaption(Label30,
+                     "Ti sei confuso: era passato prossimo. Analizza le persone.... "
+                     "Ti sei confuso: era passato prossimo. Analizza le persone....");
     QApplication::processEvents();
     QCOMPARE(line->geometry(), box);
 }
@@ -208,12 +226,16 @@ void BoardViewTest::longMessageKeepsTheBox()
 void BoardViewTest::refuses_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::addRow("Label3(14), which does not exist") << Operation([](BoardView& v) { v.SetCaption(Label3(14), "x"); });
-    QTest::addRow("Check1(18), which does not exist") << Operation([](BoardView& v) { v.GetValue(Check1(18)); });
+    QTest::addRow("Label3(14), which does not exist")
+        << Operation([](BoardView& v) { v.SetCaption(Label3(14), "x"); });
+    QTest::addRow("Check1(18), which does not exist")
+        << Operation([](BoardView& v) { v.GetValue(Check1(18)); });
     QTest::addRow("a value no box holds") << Operation([](BoardView& v) { v.SetValue(Check1(0), 3); });
     QTest::addRow("a negative value") << Operation([](BoardView& v) { v.SetValue(Check1(0), -1); });
     QTest::addRow("text into a label") << Operation([](BoardView& v) { v.SetText(Label30, "1"); });
-    QTest::addRow("colour of a button") << Operation([](BoardView& v) { v.SetForeColor(Command1, {255, 0, 0}); });
+    QTest::addRow("colour of a button") << Operation([](BoardView& v) {
+        v.SetForeColor(Command1, {255, 0, 0});
+    });
     QTest::addRow("value of a label") << Operation([](BoardView& v) { v.GetValue(Label3(0)); });
     QTest::addRow("focus to hidden VERIFICA") << Operation([](BoardView& v) { v.SetFocus(Command2); });
     QTest::addRow("focus to a disabled box") << Operation([](BoardView& v) { v.SetFocus(Check1(7)); });

@@ -53,7 +53,8 @@ void GuardTest::stopsOneHandler_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addRow("no failure") << 0 << QStringList{};
     QTest::addRow("standard exception") << 1 << QStringList{"tremolanda: probe stopped: counter overflow"};
-    QTest::addRow("exception of another type") << 2 << QStringList{"tremolanda: probe stopped: unknown exception"};
+    QTest::addRow("exception of another type")
+        << 2 << QStringList{"tremolanda: probe stopped: unknown exception"};
     QTest::addRow("reason over two lines") << 3 << QStringList{"tremolanda: probe stopped: first second"};
 }
 
@@ -65,14 +66,10 @@ void GuardTest::stopsOneHandler()
     guarded("probe", [&] {
         reached = 1;
         switch (kind) {
-        case 1:
-            throw std::overflow_error("counter overflow");
-        case 2:
-            throw 42;
-        case 3:
-            throw std::runtime_error("first\nsecond");
-        default:
-            break;
+        case 1: throw std::overflow_error("counter overflow");
+        case 2: throw 42;
+        case 3: throw std::runtime_error("first\nsecond");
+        default: break;
         }
         reached = 2;
     });

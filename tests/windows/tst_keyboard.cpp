@@ -66,9 +66,8 @@ void KeyboardTest::tabOrder_data()
 
     QTest::addRow("at load only the two buttons") << false << false << QStringList{"Command1", "Command3"};
     QTest::addRow("first item: mood boxes and VERIFICA")
-        << true << false
-        << QStringList{"Check1(0)", "Command2",  "Check1(1)", "Check1(2)", "Check1(3)",
-                       "Check1(4)", "Check1(5)", "Check1(6)", "Command3"};
+        << true << false << QStringList{"Check1(0)", "Command2",  "Check1(1)", "Check1(2)", "Check1(3)",
+                                        "Check1(4)", "Check1(5)", "Check1(6)", "Command3"};
     QTest::addRow("every control able to take the focus")
         << false << true
         << QStringList{"Check1(0)",  "Command1",   "Command2",   "Check1(1)",  "Check1(2)",  "Check1(3)",
@@ -123,19 +122,26 @@ void KeyboardTest::keyPress_data()
     QTest::addColumn<bool>("ticked");
 
     const int none = Qt::NoModifier;
-    QTest::addRow("Enter on INIZIA presses INIZIA") << -1 << "Command1" << int(Qt::Key_Return) << none << 1 << 0 << false << false;
-    QTest::addRow("Space on INIZIA presses INIZIA") << -1 << "Command1" << int(Qt::Key_Space) << none << 1 << 0 << false << false;
-    QTest::addRow("Enter on ESCI presses ESCI") << -1 << "Command3" << int(Qt::Key_Return) << none << 0 << 0 << true << false;
-    QTest::addRow("Enter on a box presses VERIFICA") << 0 << "Check1(0)" << int(Qt::Key_Return) << none << 1 << 1 << false << false;
+    QTest::addRow("Enter on INIZIA presses INIZIA")
+        << -1 << "Command1" << int(Qt::Key_Return) << none << 1 << 0 << false << false;
+    QTest::addRow("Space on INIZIA presses INIZIA")
+        << -1 << "Command1" << int(Qt::Key_Space) << none << 1 << 0 << false << false;
+    QTest::addRow("Enter on ESCI presses ESCI")
+        << -1 << "Command3" << int(Qt::Key_Return) << none << 0 << 0 << true << false;
+    QTest::addRow("Enter on a box presses VERIFICA")
+        << 0 << "Check1(0)" << int(Qt::Key_Return) << none << 1 << 1 << false << false;
     QTest::addRow("keypad Enter on a box presses VERIFICA")
         << 0 << "Check1(3)" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1 << 1 << false << false;
-    QTest::addRow("Enter on VERIFICA presses VERIFICA") << 0 << "Command2" << int(Qt::Key_Return) << none << 1 << 1 << false << false;
+    QTest::addRow("Enter on VERIFICA presses VERIFICA")
+        << 0 << "Command2" << int(Qt::Key_Return) << none << 1 << 1 << false << false;
     QTest::addRow("Enter on ESCI while VERIFICA is shown presses ESCI")
         << 0 << "Command3" << int(Qt::Key_Return) << none << 1 << 0 << true << false;
     QTest::addRow("Enter on a box while VERIFICA is hidden does nothing")
         << 3 << "Check1(15)" << int(Qt::Key_Return) << none << 1 << 3 << false << false;
-    QTest::addRow("Enter on Prosegui presses it") << 3 << "Command1" << int(Qt::Key_Return) << none << 2 << 3 << false << false;
-    QTest::addRow("Space on a box ticks it") << 0 << "Check1(0)" << int(Qt::Key_Space) << none << 1 << 0 << false << true;
+    QTest::addRow("Enter on Prosegui presses it")
+        << 3 << "Command1" << int(Qt::Key_Return) << none << 2 << 3 << false << false;
+    QTest::addRow("Space on a box ticks it")
+        << 0 << "Check1(0)" << int(Qt::Key_Space) << none << 1 << 0 << false << true;
 }
 
 void KeyboardTest::keyPress()

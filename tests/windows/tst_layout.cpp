@@ -23,6 +23,7 @@
 using namespace tremolanda;
 
 namespace {
+// clang-format off
 
 struct TwipRect {
     int left;
@@ -153,6 +154,7 @@ QString textOf(const QWidget& widget)
     return {};
 }
 
+// clang-format on
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -183,10 +185,12 @@ void LayoutTest::controls_data()
     QTest::addColumn<QWidget*>("window");
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < form1Rows.size(); ++i) {
-        QTest::addRow("exercise window %s", form1Rows[i].name) << static_cast<QWidget*>(&exercise_) << static_cast<int>(i);
+        QTest::addRow("exercise window %s", form1Rows[i].name)
+            << static_cast<QWidget*>(&exercise_) << static_cast<int>(i);
     }
     for (std::size_t i = 0; i < form2Rows.size(); ++i) {
-        QTest::addRow("title window %s", form2Rows[i].name) << static_cast<QWidget*>(&title_) << static_cast<int>(i + form1Rows.size());
+        QTest::addRow("title window %s", form2Rows[i].name)
+            << static_cast<QWidget*>(&title_) << static_cast<int>(i + form1Rows.size());
     }
 }
 
@@ -195,8 +199,8 @@ void LayoutTest::controls()
     QFETCH(QWidget*, window);
     QFETCH(int, row);
     const LayoutRow& expected = static_cast<std::size_t>(row) < form1Rows.size()
-                                    ? form1Rows[static_cast<std::size_t>(row)]
-                                    : form2Rows[static_cast<std::size_t>(row) - form1Rows.size()];
+        ? form1Rows[static_cast<std::size_t>(row)]
+        : form2Rows[static_cast<std::size_t>(row) - form1Rows.size()];
     auto* widget = window->findChild<QWidget*>(QString::fromLatin1(expected.name));
     QVERIFY(widget != nullptr);
 
@@ -226,14 +230,16 @@ void LayoutTest::controls()
         QVERIFY(widget->autoFillBackground());
         QCOMPARE(widget->palette().color(widget->backgroundRole()), expected.back);
         const QImage drawn = widget->grab().toImage();
-        const QPoint clear = qobject_cast<QLabel*>(widget) != nullptr ? QPoint(drawn.width() - 1, drawn.height() - 1)
-                                                                       : QPoint(3, 3);
+        const QPoint clear = qobject_cast<QLabel*>(widget) != nullptr
+            ? QPoint(drawn.width() - 1, drawn.height() - 1)
+            : QPoint(3, 3);
         if (qobject_cast<QCheckBox*>(widget) == nullptr) {
             QCOMPARE(drawn.pixelColor(clear), expected.back);
         }
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QColor fore = expected.fore.isValid() ? expected.fore : QApplication::palette().color(QPalette::ButtonText);
+        const QColor fore
+            = expected.fore.isValid() ? expected.fore : QApplication::palette().color(QPalette::ButtonText);
         QCOMPARE(label->palette().color(QPalette::WindowText), fore);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -247,7 +253,8 @@ void LayoutTest::windows_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("sizable");
-    QTest::addRow("exercise window") << static_cast<QWidget*>(&exercise_) << QStringLiteral("Tamboreva - Tremolanda")
+    QTest::addRow("exercise window") << static_cast<QWidget*>(&exercise_)
+                                     << QStringLiteral("Tamboreva - Tremolanda")
                                      << QSize(10860 / 15, 7515 / 15) << QColor(0, 128, 128) << false;
     QTest::addRow("title window") << static_cast<QWidget*>(&title_) << QStringLiteral("Tamboreva")
                                   << QSize(5670 / 15, 4005 / 15) << QColor(255, 224, 192) << true;
@@ -287,7 +294,8 @@ void LayoutTest::centredOnScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 // Every text the program writes, in the control it goes to, shows whole: wrapped at word
@@ -300,7 +308,8 @@ void LayoutTest::textsFit_data()
     QWidget* const exercise = &exercise_;
     const auto addTo = [](QWidget* window, const QString& control, std::string_view text) {
         const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        QTest::addRow("%s %s \"%s\"", qPrintable(window->windowTitle()), qPrintable(control), qPrintable(shown))
+        QTest::addRow("%s %s \"%s\"", qPrintable(window->windowTitle()), qPrintable(control),
+                      qPrintable(shown))
             << window << control << shown;
     };
     const auto add = [&](const QString& control, std::string_view text) { addTo(exercise, control, text); };
@@ -318,8 +327,9 @@ void LayoutTest::textsFit_data()
         add(QStringLiteral("Label2"), item.verb);
     }
     std::map<std::pair<std::int16_t, std::string_view>, bool> tenses;
-    for (const TenseCaptionSet* set : {&ExerciseScript::indicativeTenses(), &ExerciseScript::subjunctiveTenses(),
-                                       &ExerciseScript::presentPastTenses()}) {
+    for (const TenseCaptionSet* set :
+         {&ExerciseScript::indicativeTenses(), &ExerciseScript::subjunctiveTenses(),
+          &ExerciseScript::presentPastTenses()}) {
         for (const TenseCaption& entry : set->entries) {
             if (tenses.emplace(std::pair{entry.label, entry.caption}, true).second) {
                 add(QStringLiteral("Label3(%1)").arg(entry.label), entry.caption);
@@ -360,11 +370,14 @@ void LayoutTest::textsFit()
         // What lies beyond the frame's edge is cut off.
         room = room.intersected(widget->parentWidget()->rect().translated(-widget->pos()));
     }
-    const QRect needed =
-        QFontMetrics(widget->font()).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
+    const QRect needed
+        = QFontMetrics(widget->font()).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
     QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
              qPrintable(QStringLiteral("needs %1x%2 in %3x%4")
-                            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height())));
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 void LayoutTest::exerciseWindowStaysPut()

@@ -18,7 +18,10 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel& label(const Form1& window, Control control) { return *qobject_cast<QLabel*>(window.control(control)); }
+QLabel& label(const Form1& window, Control control)
+{
+    return *qobject_cast<QLabel*>(window.control(control));
+}
 
 }  // namespace
 
@@ -39,8 +42,10 @@ void RunTest::wholeRun_data()
     QTest::addColumn<int>("errors");
     QTest::addColumn<QStringList>("pictures");
 
-    QTest::addRow("every answer right, by mouse") << true << false << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
-    QTest::addRow("every answer right, checked with Enter") << true << true << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
+    QTest::addRow("every answer right, by mouse")
+        << true << false << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
+    QTest::addRow("every answer right, checked with Enter")
+        << true << true << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
     QTest::addRow("every answer wrong, by mouse")
         << false << false << fromUtf8(lowestGrade) << 27
         << QStringList{"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"};

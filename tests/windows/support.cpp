@@ -12,7 +12,7 @@ QtMessageHandler passOn = nullptr;
 
 void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints()"))) {
+    if (isPlatformNoise(message)) {
         return;
     }
     if (passOn != nullptr) {
@@ -21,6 +21,13 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 }
 
 }  // namespace
+
+bool isPlatformNoise(const QString& message)
+{
+    // The offscreen platform's, and Wine's, which lacks per-monitor scaling of window frames.
+    return message.contains(QLatin1String("does not support propagateSizeHints()"))
+        || message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"));
+}
 
 void filterOffscreenNoise()
 {

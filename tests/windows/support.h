@@ -5,14 +5,18 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QString>
 
 #include <string_view>
 
 namespace tremolanda::testing {
 
-// Drops the offscreen platform's harmless "does not support propagateSizeHints()" notes and
-// passes every other message on.
+// Drops the platforms' harmless notes (offscreen's "does not support propagateSizeHints()", Wine's
+// missing frame scaling) and passes every other message on.
 void filterOffscreenNoise();
+
+// A warning of the platform itself, not of the program.
+bool isPlatformNoise(const QString& message);
 
 QPushButton& button(const QWidget& window, std::string_view name);
 QCheckBox& box(const Form1& window, std::int16_t index);

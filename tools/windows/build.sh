@@ -17,4 +17,4 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-echo "Built $(find "$build/windows" -maxdepth 1 -name '*.exe') and $(find "$build" -maxdepth 1 -name '*.msi')"
+echo "Built $build/TremoLanda.exe and $(find "$build" -maxdepth 1 -name "*.msi")"

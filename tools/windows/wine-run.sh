@@ -27,6 +27,12 @@ export DISPLAY=:$display_number
 export WINEPREFIX=$scratch/prefix
 export WINEARCH=win64
 export WINEDEBUG=-all
+# Qt writes its messages and test results to the console it has rather than to a debugger.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine keeps QT_* variables for Unix programs and hands a Windows program WINEQT_* under the QT_ name.
+while IFS='=' read -r name _; do
+    [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
 # No Mono or Gecko installer, and no desktop entries written into the user's own home.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineboot -i >/dev/null 2>&1

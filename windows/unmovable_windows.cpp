@@ -1,61 +1,44 @@
 #include "unmovable.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-#include <QObject>
-
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace tremolanda {
 namespace {
 
-// Refuses the window's Move and Size commands, which a caption drag, a border drag and the
-// keyboard's Alt+Space menu all end in.
-class MoveRefusal : public QObject, public QAbstractNativeEventFilter {
-public:
-    MoveRefusal(QWidget& window, HWND hwnd) : QObject(&window), hwnd_(hwnd)
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~MoveRefusal() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    MoveRefusal(const MoveRefusal&) = delete;
-    MoveRefusal& operator=(const MoveRefusal&) = delete;
+// The window commands refused: a caption drag, a border drag and the keyboard's Alt+Space menu
+// all end in Move or Size. Qt hands WM_SYSCOMMAND to no application-wide filter, so the refusal
+// sits in the window's own procedure.
+bool isRefused(WPARAM command)
+{
+    const WPARAM kind = command & 0xFFF0;
+    return kind == SC_MOVE || kind == SC_SIZE || kind == SC_MINIMIZE || kind == SC_MAXIMIZE;
+}
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override
-    {
-        if (eventType != "windows_generic_MSG") {
-            return false;
-        }
-        const auto* msg = static_cast<const MSG*>(message);
-        if (msg->hwnd != hwnd_ || msg->message != WM_SYSCOMMAND) {
-            return false;
-        }
-        const WPARAM command = msg->wParam & 0xFFF0;
-        if (command == SC_MOVE || command == SC_SIZE || command == SC_MINIMIZE || command == SC_MAXIMIZE) {
-            *result = 0;
-            return true;
-        }
-        return false;
+LRESULT CALLBACK refuseMoves(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                             DWORD_PTR /*data*/)
+{
+    if (message == WM_SYSCOMMAND && isRefused(wParam)) {
+        return 0;
     }
-
-private:
-    HWND hwnd_;
-};
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, refuseMoves, 0);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
 
 // The system menu's commands that this window refuses, so that the menu offers only closing.
-constexpr UINT refusedCommands[] = {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE};
+constexpr UINT refusedMenuCommands[] = {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE};
 
 }  // namespace
 
 void forbidMoving(QWidget& window)
 {
-    if (window.findChild<MoveRefusal*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
-        return;
-    }
     const auto hwnd = reinterpret_cast<HWND>(window.winId());
-    new MoveRefusal(window, hwnd);  // owned by the window
+    SetWindowSubclass(hwnd, refuseMoves, 0, 0);  // the same procedure and id again only updates it
     if (HMENU menu = GetSystemMenu(hwnd, FALSE)) {
-        for (const UINT command : refusedCommands) {
+        for (const UINT command : refusedMenuCommands) {
             DeleteMenu(menu, command, MF_BYCOMMAND);
         }
     }

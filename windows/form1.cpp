@@ -2,6 +2,7 @@
 
 #include "form1_layout.h"
 #include "guard.h"
+#include "one_press.h"
 #include "placement.h"
 #include "unmovable.h"
 
@@ -44,6 +45,8 @@ Form1::Form1(QWidget* parent) :
     connect(advance, &QAbstractButton::clicked, this, &Form1::Command1_Click);
     connect(check, &QAbstractButton::clicked, this, &Form1::Command2_Click);
     connect(exit, &QAbstractButton::clicked, this, &Form1::Command3_Click);
+
+    pressOncePerGesture(*this);
 
     // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
     advance->setFocus(Qt::OtherFocusReason);

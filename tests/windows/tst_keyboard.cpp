@@ -1,5 +1,6 @@
 // Tab order, Enter, Space and Esc on the exercise window, by real key presses.
 #include "form1.h"
+#include "form2.h"
 #include "support.h"
 
 #include <QApplication>
@@ -34,6 +35,45 @@ void advanceTo(Form1& window, int checks)
     }
 }
 
+// The widget that takes the keyboard: the active window's focus. Where no window manager
+// runs, the window just shown is activated, as one would do.
+QWidget* keyboardTarget()
+{
+    if (QApplication::focusWidget() == nullptr) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                window->activateWindow();
+                if (!QTest::qWaitForWindowActive(window)) {
+                    return nullptr;
+                }
+            }
+        }
+    }
+    return QApplication::focusWidget();
+}
+
+// Holds a key down as X11 delivers it: one press, then release and press pairs marked as
+// auto-repeated, then the release. Each event goes to whichever widget has the focus by then,
+// as the focus moves with the buttons the presses show and hide.
+bool holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool repeated) {
+        QWidget* target = keyboardTarget();
+        if (target == nullptr) {
+            return false;
+        }
+        QKeyEvent event(type, key, modifiers, text, repeated);
+        QApplication::sendEvent(target, &event);
+        return true;
+    };
+    bool sent = send(QEvent::KeyPress, false);
+    for (int i = 0; sent && i < repeats; ++i) {
+        sent = send(QEvent::KeyRelease, true) && send(QEvent::KeyPress, true);
+    }
+    return sent && send(QEvent::KeyRelease, false);
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -49,6 +89,12 @@ private slots:
     void escapeDoesNothing_data();
     void escapeDoesNothing();
     void countBoxNeverTakesFocus();
+    void heldKeyPressesOnce_data();
+    void heldKeyPressesOnce();
+    void heldKeyOnTitleWindowEntersOnly_data();
+    void heldKeyOnTitleWindowEntersOnly();
+    void doubleClickPressesOnce_data();
+    void doubleClickPressesOnce();
 };
 
 void KeyboardTest::focusOnIniziaAtFirstShow()
@@ -220,6 +266,141 @@ void KeyboardTest::countBoxNeverTakesFocus()
     QCOMPARE(focusName(), QStringLiteral("Command1"));
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("Command3"));
+}
+
+// A held key is one press, however long the keyboard repeats it, and the next hold is the
+// next press, at once, on whatever has the focus by then.
+void KeyboardTest::heldKeyPressesOnce_data()
+{
+    QTest::addColumn<int>("checksBefore");  // -1: the window as loaded
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("advances");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("advancesAfterNextHold");
+    QTest::addColumn<int>("checksAfterNextHold");
+
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::addRow("Enter on INIZIA, then on VERIFICA")
+        << -1 << "Command1" << int(Qt::Key_Return) << none << 1 << 0 << 1 << 1;
+    QTest::addRow("keypad Enter on INIZIA, then on VERIFICA")
+        << -1 << "Command1" << int(Qt::Key_Enter) << keypad << 1 << 0 << 1 << 1;
+    QTest::addRow("Space on INIZIA, then on the box that takes the focus")
+        << -1 << "Command1" << int(Qt::Key_Space) << none << 1 << 0 << 1 << 0;
+    QTest::addRow("Enter on a box presses VERIFICA once, then again")
+        << 0 << "Check1(1)" << int(Qt::Key_Return) << none << 1 << 1 << 1 << 2;
+    QTest::addRow("keypad Enter on a box presses VERIFICA once, then again")
+        << 0 << "Check1(1)" << int(Qt::Key_Enter) << keypad << 1 << 1 << 1 << 2;
+    QTest::addRow("Enter on VERIFICA, then again")
+        << 0 << "Command2" << int(Qt::Key_Return) << none << 1 << 1 << 1 << 2;
+    QTest::addRow("Space on VERIFICA, then again")
+        << 0 << "Command2" << int(Qt::Key_Space) << none << 1 << 1 << 1 << 2;
+    QTest::addRow("Enter on the item's last VERIFICA, then on the box that takes the focus")
+        << 2 << "Command2" << int(Qt::Key_Return) << none << 1 << 3 << 1 << 3;
+    QTest::addRow("Enter on Prosegui, then on VERIFICA")
+        << 3 << "Command1" << int(Qt::Key_Return) << none << 2 << 3 << 2 << 4;
+}
+
+void KeyboardTest::heldKeyPressesOnce()
+{
+    QFETCH(int, checksBefore);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, advances);
+    QFETCH(int, checks);
+    QFETCH(int, advancesAfterNextHold);
+    QFETCH(int, checksAfterNextHold);
+
+    Form1 window;
+    showActive(window);
+    if (checksBefore >= 0) {
+        advanceTo(window, checksBefore);
+    }
+    window.findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    const auto qtKey = static_cast<Qt::Key>(key);
+    const auto qtModifiers = static_cast<Qt::KeyboardModifiers>(modifiers);
+
+    QVERIFY(holdKey(qtKey, qtModifiers, 20));
+    QCOMPARE(window.drill().advanceCount(), advances);
+    QCOMPARE(window.drill().checkCount(), checks);
+
+    QVERIFY(holdKey(qtKey, qtModifiers, 20));
+    QCOMPARE(window.drill().advanceCount(), advancesAfterNextHold);
+    QCOMPARE(window.drill().checkCount(), checksAfterNextHold);
+}
+
+void KeyboardTest::heldKeyOnTitleWindowEntersOnly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::addRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// Held on "ENTRA", the key opens the exercise and presses nothing there: the pupil has not
+// seen the first verb yet.
+void KeyboardTest::heldKeyOnTitleWindowEntersOnly()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Form2 title;
+    showActive(title);
+    QVERIFY(holdKey(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers), 20));
+
+    Form1* exercise = title.form1();
+    QVERIFY(exercise != nullptr);
+    QVERIFY(exercise->isVisible());
+    QCOMPARE(exercise->drill().advanceCount(), 0);
+    QCOMPARE(exercise->drill().checkCount(), 0);
+}
+
+// The second click of a double click falls on the button that the first click has just put
+// in the pressed one's place: it presses nothing. A separate click presses at once.
+void KeyboardTest::doubleClickPressesOnce_data()
+{
+    QTest::addColumn<int>("checksBefore");  // -1: the window as loaded
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("advances");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("advancesAfterClick");
+    QTest::addColumn<int>("checksAfterClick");
+
+    QTest::addRow("INIZIA, then VERIFICA in its place") << -1 << "Command1" << 1 << 0 << 1 << 1;
+    QTest::addRow("the item's last VERIFICA, then Prosegui in its place")
+        << 2 << "Command2" << 1 << 3 << 2 << 3;
+    QTest::addRow("Prosegui, then VERIFICA in its place") << 3 << "Command1" << 2 << 3 << 2 << 4;
+    QTest::addRow("VERIFICA staying in place is pressed twice") << 0 << "Command2" << 1 << 2 << 1 << 3;
+}
+
+void KeyboardTest::doubleClickPressesOnce()
+{
+    QFETCH(int, checksBefore);
+    QFETCH(QString, button);
+    QFETCH(int, advances);
+    QFETCH(int, checks);
+    QFETCH(int, advancesAfterClick);
+    QFETCH(int, checksAfterClick);
+
+    Form1 window;
+    showActive(window);
+    if (checksBefore >= 0) {
+        advanceTo(window, checksBefore);
+    }
+    const auto* pressed = window.findChild<QWidget*>(button);
+    const QPoint place = pressed->mapTo(&window, pressed->rect().center());
+
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, place);
+    QCOMPARE(window.drill().advanceCount(), advances);
+    QCOMPARE(window.drill().checkCount(), checks);
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, place);
+    QCOMPARE(window.drill().advanceCount(), advancesAfterClick);
+    QCOMPARE(window.drill().checkCount(), checksAfterClick);
 }
 
 QTEST_MAIN(KeyboardTest)

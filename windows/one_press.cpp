@@ -22,9 +22,12 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress: {
+        case QEvent::KeyPress: return repeated(*static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return key->isAutoRepeat() && isPressKey(key->key());
+            lastReleasedKey_ = key->key();
+            lastReleaseTime_ = key->timestamp();
+            return false;
         }
         // Qt hands a widget the second press of a double click as a double-click event.
         case QEvent::MouseButtonPress:
@@ -36,6 +39,15 @@ protected:
     }
 
 private:
+    // The keyboard's repeats come as a release and a press at the same instant; Qt marks them
+    // as repeats only when both have reached it together, which a busy X server may not do.
+    bool repeated(const QKeyEvent& press) const
+    {
+        return isPressKey(press.key())
+            && (press.isAutoRepeat()
+                || (press.key() == lastReleasedKey_ && press.timestamp() == lastReleaseTime_));
+    }
+
     // Whether a press on a button follows a press on another button closely enough, in time
     // and place, to be the second click of a double click; then it is swallowed, up to its
     // release.
@@ -64,6 +76,8 @@ private:
         return swallowing_;
     }
 
+    int lastReleasedKey_ = 0;
+    quint64 lastReleaseTime_ = 0;
     QPointer<QAbstractButton> lastPressed_;  // by the first click of a possible double click
     QPointer<QAbstractButton> lastTarget_;
     Qt::MouseButton lastMouseButton_ = Qt::NoButton;

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
+
 using namespace tremolanda;
 
 namespace {
@@ -52,25 +54,32 @@ QWidget* keyboardTarget()
     return QApplication::focusWidget();
 }
 
-// Holds a key down as X11 delivers it: one press, then release and press pairs marked as
-// auto-repeated, then the release. Each event goes to whichever widget has the focus by then,
-// as the focus moves with the buttons the presses show and hide.
-bool holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+// Holds a key down as X11 delivers it: one press, then release and press pairs at the same
+// instant, then the release. Qt marks the pairs as repeats, unless a busy X server hands it
+// the press too late to tell. Each event goes to whichever widget has the focus by then, as
+// the focus moves with the buttons the presses show and hide.
+bool holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, bool markedAsRepeats)
 {
+    constexpr int repeats = 20;
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    static quint64 time = 1000;
     const auto send = [&](QEvent::Type type, bool repeated) {
         QWidget* target = keyboardTarget();
         if (target == nullptr) {
             return false;
         }
-        QKeyEvent event(type, key, modifiers, text, repeated);
+        QKeyEvent event(type, key, modifiers, text, repeated && markedAsRepeats);
+        event.setTimestamp(time);
         QApplication::sendEvent(target, &event);
         return true;
     };
+    time += 100;
     bool sent = send(QEvent::KeyPress, false);
     for (int i = 0; sent && i < repeats; ++i) {
+        time += 40;
         sent = send(QEvent::KeyRelease, true) && send(QEvent::KeyPress, true);
     }
+    time += 40;
     return sent && send(QEvent::KeyRelease, false);
 }
 
@@ -272,6 +281,7 @@ void KeyboardTest::countBoxNeverTakesFocus()
 // next press, at once, on whatever has the focus by then.
 void KeyboardTest::heldKeyPressesOnce_data()
 {
+    QTest::addColumn<bool>("markedAsRepeats");
     QTest::addColumn<int>("checksBefore");  // -1: the window as loaded
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -281,30 +291,43 @@ void KeyboardTest::heldKeyPressesOnce_data()
     QTest::addColumn<int>("advancesAfterNextHold");
     QTest::addColumn<int>("checksAfterNextHold");
 
-    const int none = Qt::NoModifier;
-    const int keypad = Qt::KeypadModifier;
-    QTest::addRow("Enter on INIZIA, then on VERIFICA")
-        << -1 << "Command1" << int(Qt::Key_Return) << none << 1 << 0 << 1 << 1;
-    QTest::addRow("keypad Enter on INIZIA, then on VERIFICA")
-        << -1 << "Command1" << int(Qt::Key_Enter) << keypad << 1 << 0 << 1 << 1;
-    QTest::addRow("Space on INIZIA, then on the box that takes the focus")
-        << -1 << "Command1" << int(Qt::Key_Space) << none << 1 << 0 << 1 << 0;
-    QTest::addRow("Enter on a box presses VERIFICA once, then again")
-        << 0 << "Check1(1)" << int(Qt::Key_Return) << none << 1 << 1 << 1 << 2;
-    QTest::addRow("keypad Enter on a box presses VERIFICA once, then again")
-        << 0 << "Check1(1)" << int(Qt::Key_Enter) << keypad << 1 << 1 << 1 << 2;
-    QTest::addRow("Enter on VERIFICA, then again")
-        << 0 << "Command2" << int(Qt::Key_Return) << none << 1 << 1 << 1 << 2;
-    QTest::addRow("Space on VERIFICA, then again")
-        << 0 << "Command2" << int(Qt::Key_Space) << none << 1 << 1 << 1 << 2;
-    QTest::addRow("Enter on the item's last VERIFICA, then on the box that takes the focus")
-        << 2 << "Command2" << int(Qt::Key_Return) << none << 1 << 3 << 1 << 3;
-    QTest::addRow("Enter on Prosegui, then on VERIFICA")
-        << 3 << "Command1" << int(Qt::Key_Return) << none << 2 << 3 << 2 << 4;
+    struct Hold {
+        const char* name;
+        int checksBefore;
+        const char* focus;
+        Qt::Key key;
+        int advances;
+        int checks;
+        int advancesAfterNextHold;
+        int checksAfterNextHold;
+    };
+    const std::array holds{
+        Hold{"Enter on INIZIA, then on VERIFICA", -1, "Command1", Qt::Key_Return, 1, 0, 1, 1},
+        Hold{"keypad Enter on INIZIA, then on VERIFICA", -1, "Command1", Qt::Key_Enter, 1, 0, 1, 1},
+        Hold{"Space on INIZIA, then on the box that takes the focus", -1, "Command1", Qt::Key_Space, 1, 0, 1,
+             0},
+        Hold{"Enter on a box presses VERIFICA once, then again", 0, "Check1(1)", Qt::Key_Return, 1, 1, 1, 2},
+        Hold{"keypad Enter on a box presses VERIFICA once, then again", 0, "Check1(1)", Qt::Key_Enter, 1, 1,
+             1, 2},
+        Hold{"Enter on VERIFICA, then again", 0, "Command2", Qt::Key_Return, 1, 1, 1, 2},
+        Hold{"Space on VERIFICA, then again", 0, "Command2", Qt::Key_Space, 1, 1, 1, 2},
+        Hold{"Enter on the item's last VERIFICA, then on the box that takes the focus", 2, "Command2",
+             Qt::Key_Return, 1, 3, 1, 3},
+        Hold{"Enter on Prosegui, then on VERIFICA", 3, "Command1", Qt::Key_Return, 2, 3, 2, 4},
+    };
+    for (const bool marked : {true, false}) {
+        for (const Hold& hold : holds) {
+            QTest::addRow("%s%s", hold.name, marked ? "" : " (repeats unmarked)")
+                << marked << hold.checksBefore << hold.focus << int(hold.key)
+                << int(hold.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier) << hold.advances
+                << hold.checks << hold.advancesAfterNextHold << hold.checksAfterNextHold;
+        }
+    }
 }
 
 void KeyboardTest::heldKeyPressesOnce()
 {
+    QFETCH(bool, markedAsRepeats);
     QFETCH(int, checksBefore);
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -323,11 +346,11 @@ void KeyboardTest::heldKeyPressesOnce()
     const auto qtKey = static_cast<Qt::Key>(key);
     const auto qtModifiers = static_cast<Qt::KeyboardModifiers>(modifiers);
 
-    QVERIFY(holdKey(qtKey, qtModifiers, 20));
+    QVERIFY(holdKey(qtKey, qtModifiers, markedAsRepeats));
     QCOMPARE(window.drill().advanceCount(), advances);
     QCOMPARE(window.drill().checkCount(), checks);
 
-    QVERIFY(holdKey(qtKey, qtModifiers, 20));
+    QVERIFY(holdKey(qtKey, qtModifiers, markedAsRepeats));
     QCOMPARE(window.drill().advanceCount(), advancesAfterNextHold);
     QCOMPARE(window.drill().checkCount(), checksAfterNextHold);
 }
@@ -336,9 +359,11 @@ void KeyboardTest::heldKeyOnTitleWindowEntersOnly_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::addRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::addColumn<bool>("markedAsRepeats");
+    QTest::addRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::addRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::addRow("Enter, repeats unmarked") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
 }
 
 // Held on "ENTRA", the key opens the exercise and presses nothing there: the pupil has not
@@ -347,10 +372,12 @@ void KeyboardTest::heldKeyOnTitleWindowEntersOnly()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, markedAsRepeats);
 
     Form2 title;
     showActive(title);
-    QVERIFY(holdKey(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers), 20));
+    QVERIFY(
+        holdKey(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers), markedAsRepeats));
 
     Form1* exercise = title.form1();
     QVERIFY(exercise != nullptr);

@@ -12,9 +12,13 @@
 namespace tremolanda {
 namespace {
 
+// No desktop lets the keyboard repeat sooner than this, in milliseconds.
+constexpr quint64 shortestRepeatDelay = 100;
+
 bool isPressKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 class GestureFilter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -25,8 +29,9 @@ protected:
         case QEvent::KeyPress: return repeated(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            lastReleasedKey_ = key->key();
-            lastReleaseTime_ = key->timestamp();
+            if (key->key() == lastKey_) {
+                heldUntil_ = key->timestamp();
+            }
             return false;
         }
         // Qt hands a widget the second press of a double click as a double-click event.
@@ -39,13 +44,24 @@ protected:
     }
 
 private:
-    // The keyboard's repeats come as a release and a press at the same instant; Qt marks them
-    // as repeats only when both have reached it together, which a busy X server may not do.
-    bool repeated(const QKeyEvent& press) const
+    // The keyboard's repeats come as a release and a press at the same instant, once the key
+    // has been held for the repeat delay. Qt marks them as repeats only when both have reached
+    // it together, which a busy X server may not do. Programs that make key events give them
+    // no time, or times a millisecond apart.
+    bool repeated(const QKeyEvent& press)
     {
-        return isPressKey(press.key())
-            && (press.isAutoRepeat()
-                || (press.key() == lastReleasedKey_ && press.timestamp() == lastReleaseTime_));
+        if (!isPressKey(press.key())) {
+            return false;
+        }
+        const bool sameInstant = press.key() == lastKey_ && press.timestamp() == heldUntil_;
+        const bool repeat
+            = press.isAutoRepeat() || (sameInstant && heldUntil_ >= pressedAt_ + shortestRepeatDelay);
+        if (!repeat) {
+            lastKey_ = press.key();
+            pressedAt_ = press.timestamp();
+            heldUntil_ = pressedAt_;
+        }
+        return repeat;
     }
 
     // Whether a press on a button follows a press on another button closely enough, in time
@@ -76,8 +92,9 @@ private:
         return swallowing_;
     }
 
-    int lastReleasedKey_ = 0;
-    quint64 lastReleaseTime_ = 0;
+    int lastKey_ = 0;  // the key of the last press that was no repeat
+    quint64 pressedAt_ = 0;
+    quint64 heldUntil_ = 0;  // its last release, which may be followed by a repeat
     QPointer<QAbstractButton> lastPressed_;  // by the first click of a possible double click
     QPointer<QAbstractButton> lastTarget_;
     Qt::MouseButton lastMouseButton_ = Qt::NoButton;
@@ -90,7 +107,12 @@ private:
 
 void pressOncePerGesture(QWidget& window)
 {
-    auto* filter = new GestureFilter(&window);
+    // One for the whole program, since a key held on one window goes on repeating on the next.
+    QCoreApplication* program = QCoreApplication::instance();
+    auto* filter = program->findChild<GestureFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (filter == nullptr) {
+        filter = new GestureFilter(program);
+    }
     window.installEventFilter(filter);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         control->installEventFilter(filter);
@@ -98,3 +120,5 @@ void pressOncePerGesture(QWidget& window)
 }
 
 }  // namespace tremolanda
+
+#include "one_press.moc"

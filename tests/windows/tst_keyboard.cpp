@@ -73,11 +73,13 @@ bool holdKey(Qt::Key key, Qt::KeyboardModifiers modifiers, bool markedAsRepeats)
         QApplication::sendEvent(target, &event);
         return true;
     };
-    time += 100;
+    time += 1000;
     bool sent = send(QEvent::KeyPress, false);
+    // The first repeat after the desktop's repeat delay, the others at its rate.
+    time += 250;
     for (int i = 0; sent && i < repeats; ++i) {
-        time += 40;
         sent = send(QEvent::KeyRelease, true) && send(QEvent::KeyPress, true);
+        time += 40;
     }
     time += 40;
     return sent && send(QEvent::KeyRelease, false);

@@ -1,11 +1,8 @@
-# The program as it is shipped: its Windows version record and where `cmake --install` puts it.
-# The Debian package is built from debian/ by tools/build-deb.sh.
+# The program as it is shipped: where `cmake --install` puts it. The Debian package is built from
+# debian/ by tools/build-deb.sh.
 include(GNUInstallDirs)
 
-if(TARGET tremolanda)
-  tremolanda_add_version_record(tremolanda)
-  install(TARGETS tremolanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS tremolanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The README, for whoever looks in the documentation folder; the Debian package adds its copyright
 # and changelog there.

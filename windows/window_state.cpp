@@ -30,7 +30,8 @@ public:
     StateKeeper(xcb_connection_t* connection, QWidget& window) :
         QObject(&window),
         connection_(connection),
-        window_(static_cast<xcb_window_t>(window.winId())),
+        window_(&window),
+        id_(static_cast<xcb_window_t>(window.winId())),
         netWmState_(x11::atom(connection, "_NET_WM_STATE")),
         netWmDesktop_(x11::atom(connection, "_NET_WM_DESKTOP"))
     {
@@ -55,9 +56,9 @@ public:
             return false;
         }
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->window == window_ && change->atom == netWmState_) {
+        if (change->window == id_ && change->atom == netWmState_) {
             undoRefusedStates();
-        } else if (change->window == window_ && change->atom == netWmDesktop_) {
+        } else if (change->window == id_ && change->atom == netWmDesktop_) {
             returnToDesktop();
         }
         return false;  // Qt reads the same changes for its own bookkeeping
@@ -66,10 +67,10 @@ public:
 private:
     void undoRefusedStates()
     {
-        const std::vector<std::uint32_t> states = x11::property(connection_, window_, netWmState_);
+        const std::vector<std::uint32_t> states = x11::property(connection_, id_, netWmState_);
         for (const xcb_atom_t state : refused_) {
             if (std::find(states.begin(), states.end(), state) != states.end()) {
-                x11::askWindowManager(connection_, window_, netWmState_,
+                x11::askWindowManager(connection_, id_, netWmState_,
                                       {removeState, state, 0, fromApplication});
             }
         }
@@ -77,19 +78,22 @@ private:
 
     void returnToDesktop()
     {
-        const std::vector<std::uint32_t> desktop = x11::property(connection_, window_, netWmDesktop_);
+        const std::vector<std::uint32_t> desktop = x11::property(connection_, id_, netWmDesktop_);
         if (desktop.size() != 1) {
             return;
         }
         if (!home_) {
             home_ = desktop.front();
         } else if (desktop.front() != *home_) {
-            x11::askWindowManager(connection_, window_, netWmDesktop_, {*home_, fromApplication});
+            x11::askWindowManager(connection_, id_, netWmDesktop_, {*home_, fromApplication});
+            // Leaving the desktop took the focus away: it comes back with the window.
+            window_->activateWindow();
         }
     }
 
     xcb_connection_t* connection_;
-    xcb_window_t window_;
+    QWidget* window_;
+    xcb_window_t id_;
     xcb_atom_t netWmState_;
     xcb_atom_t netWmDesktop_;
     std::array<xcb_atom_t, refusedStates.size()> refused_{};

@@ -246,8 +246,12 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace()
 {
     QFETCH(QStringList, commands);
     QVERIFY(exercise_ != nullptr);
+    // Each attempt judged on its own, from the window in place with the focus on a check box.
+    exercise_->activateWindow();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(exercise_->isActiveWindow());
     QWidget* const focus = QApplication::focusWidget();
-    QVERIFY(focus != nullptr);
+    QCOMPARE(focus, &testing::box(*exercise_, 1));
     for (const QString& command : commands) {
         run(command, idOf(*exercise_));
         QTest::qWait(50);

@@ -1,3 +1,4 @@
+#include "desktop_needed.h"
 #include "program.h"
 
 #include "tremolanda_version.h"
@@ -6,7 +7,9 @@
 
 int main(int argc, char* argv[])
 {
+    tremolanda::DesktopNeeded desktop;
     QApplication app(argc, argv);
+    desktop.started();
     QApplication::setApplicationName(QString::fromUtf8(tremolanda::identity::applicationName));
     QApplication::setApplicationVersion(QString::fromUtf8(tremolanda::identity::applicationVersion));
     QApplication::setOrganizationName(QString::fromUtf8(tremolanda::identity::organizationName));

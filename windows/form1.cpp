@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "controls.h"
 #include "form1_layout.h"
 #include "guard.h"
 #include "placement.h"
@@ -21,20 +22,29 @@ namespace tremolanda {
 Form1::Form1(QWidget* parent) :
     QDialog(parent,
             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowCloseButtonHint)
+                | Qt::WindowCloseButtonHint),
+    board_(buildBoard(*this)),
+    drill_(board_)
+{
+    // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
+    board_.window().widget(Command1).setFocus(Qt::OtherFocusReason);
+}
+
+std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
 {
     installAccessibleInterfaces();
-    applyWindowRow(*this, form1Window);
-    setFixedSize(toPixels(form1Window.client).size());
+    applyWindowRow(window, form1Window);
+    window.setFixedSize(toPixels(form1Window.client).size());
 
-    const ControlsByName byName = buildControls(*this, form1Window, form1Controls);
+    const ControlsByName byName = buildControls(window, form1Window, form1Controls);
+    std::map<Control, QWidget*> byRole;
     for (const ControlRow& row : form1Controls) {
         if (row.role) {
-            byRole_.emplace(*row.role, byName.at(row.name));
+            byRole.emplace(*row.role, byName.at(row.name));
         }
     }
 
-    makeExerciseWindowAccessible(byRole_, *byName.at("Label4"));
+    makeExerciseWindowAccessible(byRole, *byName.at("Label4"));
 
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
         setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));
@@ -44,19 +54,13 @@ Form1::Form1(QWidget* parent) :
     auto* check = qobject_cast<QPushButton*>(byName.at("Command2"));
     auto* exit = qobject_cast<QPushButton*>(byName.at("Command3"));
     check->setDefault(true);
-    connect(advance, &QAbstractButton::clicked, this, &Form1::Command1_Click);
-    connect(check, &QAbstractButton::clicked, this, &Form1::Command2_Click);
-    connect(exit, &QAbstractButton::clicked, this, &Form1::Command3_Click);
-
-    // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
-    advance->setFocus(Qt::OtherFocusReason);
+    connect(advance, &QAbstractButton::clicked, &window, &Form1::Command1_Click);
+    connect(check, &QAbstractButton::clicked, &window, &Form1::Command2_Click);
+    connect(exit, &QAbstractButton::clicked, &window, &Form1::Command3_Click);
+    return byRole;
 }
 
-QWidget* Form1::control(Control control) const
-{
-    const auto found = byRole_.find(control);
-    return found == byRole_.end() ? nullptr : found->second;
-}
+QWidget* Form1::control(Control control) const { return board_.window().find(control); }
 
 void Form1::Command1_Click()
 {

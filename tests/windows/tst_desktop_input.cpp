@@ -1,6 +1,6 @@
 // Held keys and double clicks as an X server and a window manager deliver them: the keys
 // repeat by the server's own auto-repeat, the clicks come through the pointer. Run under
-// with-window-manager.sh; xdotool plays the pupil's hands.
+// with-window-manager.sh under openbox; xdotool plays the pupil's hands.
 #include "form1.h"
 #include "form2.h"
 #include "support.h"

@@ -5,10 +5,13 @@
 #include "guard.h"
 #include "placement.h"
 #include "unmovable.h"
+#include "window_state.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -84,19 +87,40 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        move(centredFramePosition(*this));
-    }
+    shown_ = true;
 }
 
 void Form1::setVisible(bool visible)
 {
+    const bool opening = visible && !shown_ && !isVisible();
+    if (opening) {
+        // The manager frames the window by these hints: they must be there when it is asked.
+        forbidMoving(*this);
+        frame_ = placeCentredBeforeShowing(*this);
+    }
     QDialog::setVisible(visible);
     if (visible) {
-        // After Qt has written its own hints on mapping the window.
+        // Again after Qt has written its own hints on mapping the window.
         forbidMoving(*this);
     }
+    if (opening) {
+        holdWindowState(*this);
+        followScreen(screen());
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::followScreen);
+    }
+}
+
+// A new screen size, a panel that comes or goes, or another screen: centred again there.
+void Form1::followScreen(QScreen* screen)
+{
+    disconnect(screenGeometry_);
+    disconnect(screenArea_);
+    if (screen == nullptr) {
+        return;
+    }
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &Form1::stayCentred);
+    screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &Form1::stayCentred);
+    stayCentred();
 }
 
 // Whatever moved the window, put it back in the centre: the window does not move.
@@ -106,15 +130,43 @@ void Form1::moveEvent(QMoveEvent* event)
     stayCentred();
 }
 
+// A window manager that resizes the window anyway: back to its one size.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (shown_ && size() != minimumSize()) {
+        QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+    }
+}
+
+// A window manager that minimises, maximises or fills the screen with it anyway: it comes back
+// at once, as it was, with the focus where it was.
+void Form1::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    constexpr Qt::WindowStates refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused) != 0) {
+        QTimer::singleShot(0, this, &Form1::restore);
+    }
+}
+
+void Form1::restore()
+{
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form1::stayCentred()
 {
     if (!shown_ || returning_ || !platformPlacesWindows()) {
         return;
     }
-    const QPoint home = centredFramePosition(*this);
-    if (pos() != home) {
+    const QPoint home = centredClientPosition(*this, frameMargins(*this, frame_));
+    if (geometry().topLeft() != home) {
         returning_ = true;
-        move(home);
+        setGeometry(QRect(home, size()));
         returning_ = false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QScreen>
 
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
@@ -35,6 +36,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
@@ -44,6 +47,8 @@ private:
     void Command2_Click();
     void Command3_Click();
     void stayCentred();
+    void followScreen(QScreen* screen);
+    void restore();
     // Lays out the window's controls and wires them; what the drill addresses, by role.
     static std::map<Control, QWidget*> buildBoard(Form1& window);
 
@@ -53,6 +58,9 @@ private:
     Drill drill_;
     bool shown_ = false;
     bool returning_ = false;
+    QMargins frame_;  // as the window manager announced it before the window opened
+    QMetaObject::Connection screenGeometry_;
+    QMetaObject::Connection screenArea_;
 };
 
 }  // namespace tremolanda

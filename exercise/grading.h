@@ -13,10 +13,19 @@ inline constexpr std::string_view firstInstruction = "Clicca sulla casella corri
 inline constexpr Colour gradeColour{255, 0, 0};
 
 // Looked up by exact equality: 0 to 8 errors have a grade of their own.
+// clang-format off
 inline constexpr std::array<std::string_view, 9> gradeTexts{
-    "OTTIMO !!",           "DISTINTO",    "Più che buono",     "Buono",           "Quasi buono",
-    "Più che sufficiente", "Sufficiente", "Quasi sufficiente", "Non sufficiente",
+    "OTTIMO !!",
+    "DISTINTO",
+    "Più che buono",
+    "Buono",
+    "Quasi buono",
+    "Più che sufficiente",
+    "Sufficiente",
+    "Quasi sufficiente",
+    "Non sufficiente",
 };
+// clang-format on
 inline constexpr std::string_view lowestGrade = "Molto insufficiente";
 
 constexpr std::string_view gradeText(std::int16_t errors)

@@ -40,9 +40,9 @@ struct CheckStep {
     std::string_view rightMessage;
     std::string_view wrongMessage;
     FollowUpKind followUp;
-    const TenseCaptionSet* tenseSet;  // OpenTenseGroup only
-    std::string_view advanceCaption;  // CloseItem only
-    bool focusFirst;
+    const TenseCaptionSet* tenseSet = nullptr;  // OpenTenseGroup only
+    std::string_view advanceCaption{};  // CloseItem only
+    bool focusFirst = false;  // "VERIFICA" takes the focus before the answer is judged
 };
 
 // The fixed content of the drill.

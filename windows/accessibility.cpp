@@ -2,6 +2,7 @@
 
 #include "accessible_controls.h"
 #include "board.h"
+#include "qt_text.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -34,15 +35,10 @@ constexpr std::array<Control, 2> announcedLabels{Label2, Label30};
 
 constexpr PictureText titlePicture{{}, "Ritratto", "Il ritratto a fumetto di un uomo sorridente"};
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void describePicture(QWidget& picture, const PictureText& text)
 {
-    picture.setAccessibleName(fromUtf8(text.name));
-    picture.setAccessibleDescription(fromUtf8(text.description));
+    picture.setAccessibleName(toQString(text.name));
+    picture.setAccessibleDescription(toQString(text.description));
 }
 
 void notify(QWidget& widget, QAccessible::Event change)

@@ -4,6 +4,7 @@
 #include "face_button.h"
 #include "faces.h"
 #include "picture.h"
+#include "qt_text.h"
 
 #include <QFile>
 #include <QFrame>
@@ -19,31 +20,24 @@ namespace {
 
 const QString programIconPath = QStringLiteral(":/icons/tremolanda.ico");
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Labels, frames and check boxes draw their own opaque background.
-void paintBackground(QWidget& widget, const ControlRow& row)
+void paintBackground(QWidget& widget, Colour back)
 {
-    if (row.back) {
-        QPalette colours = widget.palette();
-        colours.setColor(widget.backgroundRole(), toQColor(*row.back));
-        widget.setPalette(colours);
-    }
+    QPalette colours = widget.palette();
+    colours.setColor(widget.backgroundRole(), toQColor(back));
+    widget.setPalette(colours);
     widget.setAutoFillBackground(true);
 }
 
-QWidget* makeLabel(const ControlRow& row, QWidget* parent)
+QWidget* makeLabel(const ControlRow& row, Colour back, QWidget* parent)
 {
-    auto* label = new QLabel(fromUtf8(row.caption), parent);
+    auto* label = new QLabel(toQString(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setMargin(0);
     label->setIndent(0);
-    paintBackground(*label, row);
+    paintBackground(*label, back);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText,
                      row.fore ? toQColor(*row.fore) : colours.color(QPalette::ButtonText));
@@ -51,27 +45,27 @@ QWidget* makeLabel(const ControlRow& row, QWidget* parent)
     return label;
 }
 
-QWidget* makeFrame(const ControlRow& row, QWidget* parent)
+QWidget* makeFrame(Colour back, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched in
     frame->setLineWidth(1);
-    paintBackground(*frame, row);
+    paintBackground(*frame, back);
     return frame;
 }
 
-QWidget* makeCheckBox(const ControlRow& row, QWidget* parent)
+QWidget* makeCheckBox(Colour back, QWidget* parent)
 {
     // No caption: in so small a box only the square shows, and the focus mark goes round it.
     auto* box = new AnswerBox(parent);
-    paintBackground(*box, row);
+    paintBackground(*box, back);
     return box;
 }
 
-QWidget* makeButton(const ControlRow& row, QWidget* parent)
+QWidget* makeButton(const ControlRow& row, Colour back, QWidget* parent)
 {
-    auto* button = new FaceButton(toQColor(row.back.value_or(Colour{192, 192, 192})), parent);
-    button->setText(fromUtf8(row.caption));
+    auto* button = new FaceButton(toQColor(back), parent);
+    button->setText(toQString(row.caption));
     return button;
 }
 
@@ -101,18 +95,19 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 
 QWidget* makePicture(const ControlRow& row, QWidget* parent)
 {
-    return new Picture(fromUtf8(row.picture), fromUtf8(row.picture2x), row.border, parent);
+    return new Picture(toQString(row.picture), toQString(row.picture2x), row.border, parent);
 }
 
-QWidget* makeControl(const ControlRow& row, QWidget* parent)
+QWidget* makeControl(const ControlRow& row, Colour windowBack, QWidget* parent)
 {
+    const Colour back = row.back.value_or(windowBack);
     switch (row.kind) {
-    case Kind::Button: return makeButton(row, parent);
+    case Kind::Button: return makeButton(row, back, parent);
     case Kind::TextBox: return makeTextBox(row, parent);
-    case Kind::CheckBox: return makeCheckBox(row, parent);
-    case Kind::Frame: return makeFrame(row, parent);
+    case Kind::CheckBox: return makeCheckBox(back, parent);
+    case Kind::Frame: return makeFrame(back, parent);
     case Kind::Picture: return makePicture(row, parent);
-    case Kind::Label: return makeLabel(row, parent);
+    case Kind::Label: return makeLabel(row, back, parent);
     }
     throw std::invalid_argument("unknown control kind");
 }
@@ -121,14 +116,14 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent)
 
 QColor toQColor(Colour colour) { return {colour.red, colour.green, colour.blue}; }
 
-ControlsByName buildControls(QWidget& window, std::span<const ControlRow> rows)
+ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::span<const ControlRow> rows)
 {
     ControlsByName controls;
     const Faces faces;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? &window : controls.at(row.container);
-        QWidget* control = makeControl(row, parent);
-        control->setObjectName(fromUtf8(row.name));
+        QWidget* control = makeControl(row, windowRow.back, parent);
+        control->setObjectName(toQString(row.name));
         control->setFont(faces.font(row.font));
         control->setGeometry(toPixels(row.place));
         control->setEnabled(row.enabled);
@@ -142,7 +137,7 @@ ControlsByName buildControls(QWidget& window, std::span<const ControlRow> rows)
 
 void applyWindowRow(QWidget& window, const WindowRow& row)
 {
-    window.setWindowTitle(fromUtf8(row.caption));
+    window.setWindowTitle(toQString(row.caption));
     QPalette colours = window.palette();
     colours.setColor(QPalette::Window, toQColor(row.back));
     window.setPalette(colours);

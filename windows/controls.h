@@ -15,8 +15,8 @@ using ControlsByName = std::map<std::string_view, QWidget*>;
 
 // Creates every row's control on the window or in its frame, with its values at load, and
 // stacks each container's controls front to back in row order. Frames come before the rows
-// they contain.
-ControlsByName buildControls(QWidget& window, std::span<const ControlRow> rows);
+// they contain. A row without a background of its own takes the window row's.
+ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::span<const ControlRow> rows);
 
 // The window's caption, fixed background and the program's icon where it is built in.
 void applyWindowRow(QWidget& window, const WindowRow& row);

@@ -24,7 +24,7 @@ Form1::Form1(QWidget* parent) :
     applyWindowRow(*this, form1Window);
     setFixedSize(toPixels(form1Window.client).size());
 
-    const ControlsByName byName = buildControls(*this, form1Controls);
+    const ControlsByName byName = buildControls(*this, form1Window, form1Controls);
     for (const ControlRow& row : form1Controls) {
         if (row.role) {
             byRole_.emplace(*row.role, byName.at(row.name));

@@ -18,7 +18,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     installAccessibleInterfaces();
     applyWindowRow(*this, form2Window);
     resize(toPixels(form2Window.client).size());
-    const ControlsByName byName = buildControls(*this, form2Controls);
+    const ControlsByName byName = buildControls(*this, form2Window, form2Controls);
     describeTitlePicture(*byName.at("Image1"));
 
     auto* enter = qobject_cast<QPushButton*>(byName.at("Command1"));

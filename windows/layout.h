@@ -38,14 +38,14 @@ struct FontStyle {
 enum class Kind : std::uint8_t { Button, TextBox, CheckBox, Frame, Picture, Label };
 
 // One control of a window as it is at load. The rows of a window's table run front to
-// back within each container.
+// back within each container; a row names only what differs from these defaults.
 struct ControlRow {
     std::string_view name{};
     Kind kind{};
     std::string_view container{};  // empty for the window itself, else the frame's name
     Twips place{};
     std::string_view caption{};
-    std::optional<Colour> back{};  // a button's face, anything else's background
+    std::optional<Colour> back{};  // a button's face, anything else's background; none: the window's
     std::optional<Colour> fore{};  // none: the system's button-text colour
     FontStyle font{};
     bool enabled = true;

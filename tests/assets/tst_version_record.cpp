@@ -1,10 +1,12 @@
 // The Windows resources as the resource compiler builds them: the version record's fixed fields and
 // texts, entry by entry in order, and the icon group. Reads the .res that windres made of the
-// generated tremolanda.rc (path in TREMOLANDA_RES_FILE).
+// generated tremolanda.rc (path in TREMOLANDA_RES_FILE), and expects the version of the top entry
+// of debian/changelog (path in TREMOLANDA_CHANGELOG).
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -100,12 +102,35 @@ QString textValue(const VersionNode& node)
     return text;
 }
 
+// The release that the changelog's top entry names, as the version record carries it: four numbers
+// in two 32-bit halves, and the text with the minor number in two digits (1.0.0 as "1.00").
+struct Release {
+    quint32 mostSignificant = 0;
+    quint32 leastSignificant = 0;
+    QString text;
+};
+
+Release topRelease(const QByteArray& changelog)
+{
+    const QRegularExpression header(QStringLiteral(R"(^tremolanda \((\d+)\.(\d+)\.(\d+)\) )"));
+    const QRegularExpressionMatch match = header.match(QString::fromUtf8(changelog));
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const quint32 major = match.captured(1).toUInt();
+    const quint32 minor = match.captured(2).toUInt();
+    const quint32 patch = match.captured(3).toUInt();
+    return {(major << 16) | minor, patch << 16,
+            QStringLiteral("%1.%2").arg(major).arg(minor, 2, 10, QLatin1Char('0'))};
+}
+
 }  // namespace
 
 class VersionRecord : public QObject {
     Q_OBJECT
 
     QList<Resource> resources;
+    Release release;
 
     const Resource* find(int type) const
     {
@@ -131,6 +156,11 @@ void VersionRecord::initTestCase()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable("cannot read " + file.fileName()));
     resources = readRes(file.readAll());
     QVERIFY(!resources.isEmpty());
+
+    QFile changelog(qEnvironmentVariable("TREMOLANDA_CHANGELOG"));
+    QVERIFY2(changelog.open(QIODevice::ReadOnly), qPrintable("cannot read " + changelog.fileName()));
+    release = topRelease(changelog.readAll());
+    QVERIFY2(!release.text.isEmpty(), "the changelog's first line names no version");
 }
 
 void VersionRecord::fixedFields()
@@ -142,10 +172,10 @@ void VersionRecord::fixedFields()
     QCOMPARE(root.value.size(), 52);
     const QByteArray& f = root.value;
     QCOMPARE(le32(f, 0), 0xfeef04bdU);  // signature
-    QCOMPARE(le32(f, 8), 0x00010000U);  // file version 1.0 ...
-    QCOMPARE(le32(f, 12), 0x00000000U);  // ... .0.0
-    QCOMPARE(le32(f, 16), 0x00010000U);  // product version 1.0 ...
-    QCOMPARE(le32(f, 20), 0x00000000U);  // ... .0.0
+    QCOMPARE(le32(f, 8), release.mostSignificant);  // file version: major, minor ...
+    QCOMPARE(le32(f, 12), release.leastSignificant);  // ... patch, 0
+    QCOMPARE(le32(f, 16), release.mostSignificant);  // product version, the same
+    QCOMPARE(le32(f, 20), release.leastSignificant);
     QCOMPARE(le32(f, 28), 0U);  // no flags
     QCOMPARE(le32(f, 32), 0x4U);  // VOS__WINDOWS32
     QCOMPARE(le32(f, 36), 0x1U);  // VFT_APP
@@ -172,8 +202,12 @@ void VersionRecord::textsInOrder()
         entries << entry.key + '=' + textValue(entry);
     }
     const QStringList expected{
-        "CompanyName=XXX",     "ProductName=Tremolanda",  "FileVersion=1.00",
-        "ProductVersion=1.00", "InternalName=TremoLanda", "OriginalFilename=TremoLanda.exe",
+        "CompanyName=XXX",
+        "ProductName=Tremolanda",
+        "FileVersion=" + release.text,
+        "ProductVersion=" + release.text,
+        "InternalName=TremoLanda",
+        "OriginalFilename=TremoLanda.exe",
     };
     QCOMPARE(entries, expected);
 }

@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "qt_text.h"
+
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -12,7 +14,7 @@ QtMessageHandler passOn = nullptr;
 
 void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints()"))) {
+    if (isOffscreenNoise(message)) {
         return;
     }
     if (passOn != nullptr) {
@@ -21,6 +23,11 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 }
 
 }  // namespace
+
+bool isOffscreenNoise(const QString& message)
+{
+    return message.contains(QLatin1String("does not support propagateSizeHints()"));
+}
 
 void filterOffscreenNoise()
 {
@@ -32,8 +39,7 @@ void filterOffscreenNoise()
 
 QPushButton& button(const QWidget& window, std::string_view name)
 {
-    auto* found
-        = window.findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found = window.findChild<QPushButton*>(toQString(name));
     if (found == nullptr) {
         throw std::out_of_range("no button " + std::string(name));
     }
@@ -49,10 +55,9 @@ QCheckBox& box(const Form1& window, std::int16_t index)
     return *found;
 }
 
-void answerStep(Form1& window, const CheckStep& step, bool right)
+void answerStep(Form1& window, const expected::Step& step, bool right)
 {
-    const ExerciseItem* item = ExerciseScript::findItem(step.item);
-    if (item != nullptr && item->firstStep == step.number) {
+    if (expected::items.at(static_cast<std::size_t>(step.item - 1)).firstStep == step.number) {
         button(window, "Command1").click();
     }
     if (right) {
@@ -63,7 +68,7 @@ void answerStep(Form1& window, const CheckStep& step, bool right)
 
 void answerWholeRun(Form1& window, bool right)
 {
-    for (const CheckStep& step : ExerciseScript::steps()) {
+    for (const expected::Step& step : expected::steps) {
         answerStep(window, step, right);
     }
     button(window, "Command1").click();

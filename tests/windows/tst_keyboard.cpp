@@ -1,5 +1,6 @@
 // Tab order, Enter, Space and Esc on the exercise window, by real key presses.
 #include "form1.h"
+#include "qt_text.h"
 #include "support.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QString focusName()
 void advanceTo(Form1& window, int checks)
 {
     testing::button(window, "Command1").click();
-    const auto steps = ExerciseScript::steps();
+    const auto& steps = expected::steps;
     for (int i = 0; i < checks; ++i) {
         testing::answerStep(window, steps[static_cast<std::size_t>(i)], false);
     }
@@ -68,12 +69,13 @@ void KeyboardTest::tabOrder_data()
     QTest::addRow("first item: mood boxes and VERIFICA")
         << true << false << QStringList{"Check1(0)", "Command2",  "Check1(1)", "Check1(2)", "Check1(3)",
                                         "Check1(4)", "Check1(5)", "Check1(6)", "Command3"};
-    QTest::addRow("every control able to take the focus")
-        << false << true
-        << QStringList{"Check1(0)",  "Command1",   "Command2",   "Check1(1)",  "Check1(2)",  "Check1(3)",
-                       "Check1(4)",  "Check1(5)",  "Check1(6)",  "Check1(7)",  "Check1(8)",  "Check1(9)",
-                       "Check1(10)", "Check1(11)", "Check1(12)", "Check1(13)", "Check1(14)", "Check1(15)",
-                       "Check1(17)", "Check1(16)", "Check1(24)", "Check1(25)", "Check1(26)", "Command3"};
+    QTest::addRow("every control able to take the focus") << false << true << [] {
+        QStringList names;
+        for (const std::string_view name : expected::tabOrder) {
+            names << toQString(name);
+        }
+        return names;
+    }();
 }
 
 void KeyboardTest::tabOrder()

@@ -1,10 +1,9 @@
 // Every control of both windows where it should be, as it should look, from one table per
-// window holding the documented values: places on the window in twips, colours, fonts.
+// window of its own: places on the window in twips, colours, fonts.
 #include "face_button.h"
 #include "form1.h"
 #include "form2.h"
-#include "grading.h"
-#include "script.h"
+#include "qt_text.h"
 #include "support.h"
 
 #include <QAbstractButton>
@@ -23,7 +22,6 @@
 using namespace tremolanda;
 
 namespace {
-// clang-format off
 
 struct TwipRect {
     int left;
@@ -32,97 +30,139 @@ struct TwipRect {
     int height;
 };
 
-// One documented control: place on the window (twips), caption, background or face, text
-// colour (none: the system's button-text colour), font, enabled and visible at load.
+struct Font {
+    const char* family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+};
+
+// One control: place on the window (twips), caption, background or face (none for the count
+// and the pictures), text colour (none: the system's button-text colour), font, enabled and
+// visible at load.
 struct LayoutRow {
     const char* name;
     TwipRect place;
-    const char* caption;
-    QColor back;
-    QColor fore;
-    const char* family;
-    double points;
-    bool bold;
-    bool enabled;
-    bool visible;
+    const char* caption = "";
+    QColor back{};
+    QColor fore{};
+    Font font{};
+    bool enabled = true;
+    bool visible = true;
 };
 
+const QColor teal(0, 128, 128);
+const QColor peach(255, 224, 192);
+const QColor yellow(255, 255, 0);
+const QColor black(0, 0, 0);
+
+// clang-format off
 const auto form1Rows = std::to_array<LayoutRow>({
-    {"Command3", {9720, 6240, 975, 975}, "ESCI", QColor(0, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Text1", {7320, 2760, 1215, 1335}, "", QColor(), QColor(0, 0, 0), "Times New Roman", 48, true, true, true},
-    {"Check1(14)", {4920, 4200, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(13)", {4920, 3600, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(12)", {4920, 3000, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(11)", {4920, 2400, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(10)", {1800, 4200, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(9)", {1800, 3600, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(8)", {1800, 3000, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(7)", {1800, 2400, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(6)", {8640, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(5)", {7440, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(4)", {6360, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(3)", {5400, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(2)", {4200, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(1)", {3120, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Command2", {240, 6360, 2295, 855}, "VERIFICA", QColor(0, 255, 255), QColor(), "MS Sans Serif", 13.5, true, true, false},
-    {"Command1", {240, 6360, 2295, 855}, "INIZIA", QColor(255, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Frame4", {120, 4800, 9495, 1215}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Frame3", {120, 2040, 7095, 2655}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Frame2", {120, 960, 9495, 975}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Frame1", {120, 0, 9495, 1095}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Image6", {8520, 2760, 1395, 1320}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Image5", {8520, 2760, 1425, 1320}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Image4", {8520, 2760, 1335, 1335}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Image3", {8520, 2760, 1320, 1320}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Image2", {8520, 2760, 1335, 1335}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Image1", {8520, 2760, 1320, 1320}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, false},
-    {"Label4", {7440, 2160, 2295, 495}, "I TUOI ERRORI", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 13.5, true, true, true},
-    {"Label30", {2760, 6360, 6375, 855}, "", QColor(0, 128, 128), QColor(0, 0, 0), "MS Sans Serif", 18, true, true, true},
-    {"Label2", {2520, 240, 6975, 735}, "", QColor(0, 128, 128), QColor(255, 255, 0), "Lucida Handwriting", 24, true, true, true},
-    {"Label1", {240, 240, 1455, 375}, "Analizza :", QColor(0, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Check1(0)", {2040, 1560, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Label3(6)", {8280, 1200, 735, 255}, "Gerundio", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(5)", {7200, 1200, 735, 255}, "Participio", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(4)", {6120, 1200, 735, 255}, "Infinito", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(3)", {5040, 1200, 735, 255}, "Imperativo", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(2)", {3840, 1200, 975, 255}, "Condizionale", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(1)", {2760, 1200, 975, 255}, "Congiuntivo", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label11", {600, 1320, 975, 495}, "MODO", QColor(0, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Label10", {240, 1200, 495, 615}, "1", QColor(0, 128, 128), QColor(), "MS Sans Serif", 24, true, true, true},
-    {"Label3(0)", {1680, 1200, 735, 255}, "Indicativo", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(15)", {5280, 4200, 3135, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(13)", {5280, 3600, 3135, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(12)", {5280, 3000, 3255, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(11)", {5280, 2400, 3255, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(10)", {2160, 4200, 2535, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(9)", {2160, 3600, 2415, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(8)", {2280, 3000, 2295, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(7)", {2280, 2400, 2295, 255}, "", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label13", {240, 3000, 1095, 495}, "TEMPO", QColor(0, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Label12", {240, 2280, 375, 1095}, "2", QColor(0, 128, 128), QColor(), "MS Sans Serif", 24, true, true, true},
-    {"Check1(26)", {7320, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(25)", {8520, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(24)", {6120, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(16)", {3600, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(17)", {4680, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Check1(15)", {2640, 5520, 255, 255}, "", QColor(0, 128, 128), QColor(), "MS Sans Serif", 8.25, false, false, true},
-    {"Label3(21)", {8280, 5160, 735, 255}, "3° Plur", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(20)", {7080, 5160, 735, 255}, "2° Plur", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(19)", {5880, 5160, 735, 255}, "1° Plur", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(18)", {4440, 5160, 735, 255}, "3° Sing", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(17)", {3360, 5160, 735, 255}, "2° Sing", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3(16)", {2280, 5160, 735, 255}, "1° Sing", QColor(0, 128, 128), QColor(255, 255, 0), "MS Sans Serif", 8.25, false, true, true},
-    {"Label23", {240, 5400, 1575, 495}, "PERSONA", QColor(0, 128, 128), QColor(), "MS Sans Serif", 13.5, true, true, true},
-    {"Label22", {240, 4920, 615, 615}, "3", QColor(0, 128, 128), QColor(), "MS Sans Serif", 24, true, true, true},
+    {.name = "Command3", .place = {9720, 6240, 975, 975}, .caption = "ESCI", .back = teal,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Text1", .place = {7320, 2760, 1215, 1335}, .fore = black,
+     .font = {"Times New Roman", 48, true}},
+    {.name = "Check1(14)", .place = {4920, 4200, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(13)", .place = {4920, 3600, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(12)", .place = {4920, 3000, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(11)", .place = {4920, 2400, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(10)", .place = {1800, 4200, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(9)", .place = {1800, 3600, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(8)", .place = {1800, 3000, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(7)", .place = {1800, 2400, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(6)", .place = {8640, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(5)", .place = {7440, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(4)", .place = {6360, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(3)", .place = {5400, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(2)", .place = {4200, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(1)", .place = {3120, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Command2", .place = {240, 6360, 2295, 855}, .caption = "VERIFICA", .back = QColor(0, 255, 255),
+     .font = {"MS Sans Serif", 13.5, true}, .visible = false},
+    {.name = "Command1", .place = {240, 6360, 2295, 855}, .caption = "INIZIA", .back = QColor(255, 128, 128),
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Frame4", .place = {120, 4800, 9495, 1215}, .back = teal},
+    {.name = "Frame3", .place = {120, 2040, 7095, 2655}, .back = teal},
+    {.name = "Frame2", .place = {120, 960, 9495, 975}, .back = teal},
+    {.name = "Frame1", .place = {120, 0, 9495, 1095}, .back = teal},
+    {.name = "Image6", .place = {8520, 2760, 1395, 1320}, .visible = false},
+    {.name = "Image5", .place = {8520, 2760, 1425, 1320}, .visible = false},
+    {.name = "Image4", .place = {8520, 2760, 1335, 1335}, .visible = false},
+    {.name = "Image3", .place = {8520, 2760, 1320, 1320}, .visible = false},
+    {.name = "Image2", .place = {8520, 2760, 1335, 1335}, .visible = false},
+    {.name = "Image1", .place = {8520, 2760, 1320, 1320}, .visible = false},
+    {.name = "Label4", .place = {7440, 2160, 2295, 495}, .caption = "I TUOI ERRORI", .back = teal,
+     .fore = yellow, .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Label30", .place = {2760, 6360, 6375, 855}, .back = teal, .fore = black,
+     .font = {"MS Sans Serif", 18, true}},
+    {.name = "Label2", .place = {2520, 240, 6975, 735}, .back = teal, .fore = yellow,
+     .font = {"Lucida Handwriting", 24, true}},
+    {.name = "Label1", .place = {240, 240, 1455, 375}, .caption = "Analizza :", .back = teal,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Check1(0)", .place = {2040, 1560, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Label3(6)", .place = {8280, 1200, 735, 255}, .caption = "Gerundio", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(5)", .place = {7200, 1200, 735, 255}, .caption = "Participio", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(4)", .place = {6120, 1200, 735, 255}, .caption = "Infinito", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(3)", .place = {5040, 1200, 735, 255}, .caption = "Imperativo", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(2)", .place = {3840, 1200, 975, 255}, .caption = "Condizionale", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(1)", .place = {2760, 1200, 975, 255}, .caption = "Congiuntivo", .back = teal,
+     .fore = yellow},
+    {.name = "Label11", .place = {600, 1320, 975, 495}, .caption = "MODO", .back = teal,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Label10", .place = {240, 1200, 495, 615}, .caption = "1", .back = teal,
+     .font = {"MS Sans Serif", 24, true}},
+    {.name = "Label3(0)", .place = {1680, 1200, 735, 255}, .caption = "Indicativo", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(15)", .place = {5280, 4200, 3135, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(13)", .place = {5280, 3600, 3135, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(12)", .place = {5280, 3000, 3255, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(11)", .place = {5280, 2400, 3255, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(10)", .place = {2160, 4200, 2535, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(9)", .place = {2160, 3600, 2415, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(8)", .place = {2280, 3000, 2295, 255}, .back = teal, .fore = yellow},
+    {.name = "Label3(7)", .place = {2280, 2400, 2295, 255}, .back = teal, .fore = yellow},
+    {.name = "Label13", .place = {240, 3000, 1095, 495}, .caption = "TEMPO", .back = teal,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Label12", .place = {240, 2280, 375, 1095}, .caption = "2", .back = teal,
+     .font = {"MS Sans Serif", 24, true}},
+    {.name = "Check1(26)", .place = {7320, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(25)", .place = {8520, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(24)", .place = {6120, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(16)", .place = {3600, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(17)", .place = {4680, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Check1(15)", .place = {2640, 5520, 255, 255}, .back = teal, .enabled = false},
+    {.name = "Label3(21)", .place = {8280, 5160, 735, 255}, .caption = "3° Plur", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(20)", .place = {7080, 5160, 735, 255}, .caption = "2° Plur", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(19)", .place = {5880, 5160, 735, 255}, .caption = "1° Plur", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(18)", .place = {4440, 5160, 735, 255}, .caption = "3° Sing", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(17)", .place = {3360, 5160, 735, 255}, .caption = "2° Sing", .back = teal,
+     .fore = yellow},
+    {.name = "Label3(16)", .place = {2280, 5160, 735, 255}, .caption = "1° Sing", .back = teal,
+     .fore = yellow},
+    {.name = "Label23", .place = {240, 5400, 1575, 495}, .caption = "PERSONA", .back = teal,
+     .font = {"MS Sans Serif", 13.5, true}},
+    {.name = "Label22", .place = {240, 4920, 615, 615}, .caption = "3", .back = teal,
+     .font = {"MS Sans Serif", 24, true}},
 });
 
 const auto form2Rows = std::to_array<LayoutRow>({
-    {"Command1", {1920, 3240, 1935, 495}, "ENTRA", QColor(255, 192, 192), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Label3", {360, 2280, 5055, 375}, "           Esercizi di analisi del verbo", QColor(255, 224, 192), QColor(), "MS Sans Serif", 12, true, true, true},
-    {"Label2", {1200, 1440, 4335, 735}, "     TREMOLANDA", QColor(255, 224, 192), QColor(), "Times New Roman", 26.25, true, true, true},
-    {"Image1", {240, 240, 1080, 1560}, "", QColor(), QColor(), "MS Sans Serif", 8.25, false, true, true},
-    {"Label1", {1680, 360, 3855, 615}, "   Tamboreva", QColor(255, 224, 192), QColor(), "Times New Roman", 21.75, true, true, true},
+    {.name = "Command1", .place = {1920, 3240, 1935, 495}, .caption = "ENTRA", .back = QColor(255, 192, 192)},
+    {.name = "Label3", .place = {360, 2280, 5055, 375}, .caption = "           Esercizi di analisi del verbo",
+     .back = peach, .font = {"MS Sans Serif", 12, true}},
+    {.name = "Label2", .place = {1200, 1440, 4335, 735}, .caption = "     TREMOLANDA", .back = peach,
+     .font = {"Times New Roman", 26.25, true}},
+    {.name = "Image1", .place = {240, 240, 1080, 1560}},
+    {.name = "Label1", .place = {1680, 360, 3855, 615}, .caption = "   Tamboreva", .back = peach,
+     .font = {"Times New Roman", 21.75, true}},
 });
+// clang-format on
 
 const std::map<QString, QString> standIns{
     {"MS Sans Serif", "Liberation Sans"},
@@ -135,10 +175,7 @@ QRect pixels(TwipRect place)
     return {place.left / 15, place.top / 15, place.width / 15, place.height / 15};
 }
 
-QRect onWindow(const QWidget& widget)
-{
-    return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()};
-}
+QRect onWindow(const QWidget& widget) { return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()}; }
 
 QString textOf(const QWidget& widget)
 {
@@ -154,7 +191,6 @@ QString textOf(const QWidget& widget)
     return {};
 }
 
-// clang-format on
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -210,12 +246,13 @@ void LayoutTest::controls()
     QCOMPARE(!widget->isHidden(), expected.visible);
 
     const QFont font = widget->font();
-    QCOMPARE(font.families().value(0), QString::fromLatin1(expected.family));
+    QCOMPARE(font.families().value(0), QString::fromLatin1(expected.font.family));
     const QString used = QFontInfo(font).family();
-    QVERIFY2(used == QLatin1String(expected.family) || used == standIns.at(QLatin1String(expected.family)),
+    QVERIFY2(used == QLatin1String(expected.font.family)
+                 || used == standIns.at(QLatin1String(expected.font.family)),
              qPrintable(used));
-    QCOMPARE(font.pointSizeF(), expected.points);
-    QCOMPARE(font.bold(), expected.bold);
+    QCOMPARE(font.pointSizeF(), expected.font.points);
+    QCOMPARE(font.bold(), expected.font.bold);
 
     if (auto* button = qobject_cast<FaceButton*>(widget)) {
         // The face itself is painted in the colour, clear of the edge and the caption.
@@ -307,7 +344,7 @@ void LayoutTest::textsFit_data()
     QTest::addColumn<QString>("text");
     QWidget* const exercise = &exercise_;
     const auto addTo = [](QWidget* window, const QString& control, std::string_view text) {
-        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const QString shown = toQString(text);
         QTest::addRow("%s %s \"%s\"", qPrintable(window->windowTitle()), qPrintable(control),
                       qPrintable(shown))
             << window << control << shown;
@@ -323,24 +360,24 @@ void LayoutTest::textsFit_data()
             addTo(&title_, QString::fromLatin1(row.name), row.caption);
         }
     }
-    for (const ExerciseItem& item : ExerciseScript::items()) {
+    for (const expected::Item& item : expected::items) {
         add(QStringLiteral("Label2"), item.verb);
     }
     std::map<std::pair<std::int16_t, std::string_view>, bool> tenses;
-    for (const TenseCaptionSet* set :
-         {&ExerciseScript::indicativeTenses(), &ExerciseScript::subjunctiveTenses(),
-          &ExerciseScript::presentPastTenses()}) {
-        for (const TenseCaption& entry : set->entries) {
+    for (const auto set :
+         {expected::TenseSet::Indicative, expected::TenseSet::Subjunctive, expected::TenseSet::PresentPast}) {
+        for (const expected::TenseEntry& entry : expected::tenseEntries(set)) {
             if (tenses.emplace(std::pair{entry.label, entry.caption}, true).second) {
                 add(QStringLiteral("Label3(%1)").arg(entry.label), entry.caption);
             }
         }
     }
-    std::map<std::string_view, bool> messages{{firstInstruction, true}, {lowestGrade, true}};
-    for (const std::string_view grade : gradeTexts) {
+    std::map<std::string_view, bool> messages{{expected::firstInstruction, true},
+                                              {expected::lowestGrade, true}};
+    for (const std::string_view grade : expected::grades) {
         messages.emplace(grade, true);
     }
-    for (const CheckStep& step : ExerciseScript::steps()) {
+    for (const expected::Step& step : expected::steps) {
         messages.emplace(step.rightMessage, true);
         messages.emplace(step.wrongMessage, true);
         if (!step.advanceCaption.empty() && messages.count(step.advanceCaption) == 0) {

@@ -1,11 +1,8 @@
-# The program as it is shipped: its Windows version record, where `cmake --install` puts it, and the
-# Debian package that CPack builds (`cpack -G DEB` in the build directory).
+# The program as it is shipped: where `cmake --install` puts it, and the Debian package that CPack
+# builds (`cpack -G DEB` in the build directory).
 include(GNUInstallDirs)
 
-if(TARGET tremolanda)
-  tremolanda_add_version_record(tremolanda)
-  install(TARGETS tremolanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS tremolanda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tremolanda)

@@ -6,7 +6,6 @@
 #include "picture.h"
 #include "qt_text.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -142,9 +141,7 @@ void applyWindowRow(QWidget& window, const WindowRow& row)
     colours.setColor(QPalette::Window, toQColor(row.back));
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    if (QFile::exists(programIconPath)) {
-        window.setWindowIcon(QIcon(programIconPath));
-    }
+    window.setWindowIcon(QIcon(programIconPath));
 }
 
 }  // namespace tremolanda

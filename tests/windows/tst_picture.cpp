@@ -173,9 +173,6 @@ void PictureTest::windowsCarryTheirPictures()
 {
     QFETCH(bool, exercise);
     QFETCH(QString, name);
-#ifndef TREMOLANDA_PICTURES_BUILT_IN
-    QSKIP("the pictures are not built into this program yet");
-#endif
     Form2 title;
     Form1 main;
     QWidget& window = exercise ? static_cast<QWidget&>(main) : title;

@@ -12,6 +12,12 @@
 #include <stdexcept>
 
 namespace tremolanda {
+QWidget* QtBoardView::find(Control control) const
+{
+    const auto found = controls_.find(control);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
 QWidget& QtBoardView::widget(Control control) const
 {
     const auto found = controls_.find(control);

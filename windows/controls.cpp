@@ -4,8 +4,8 @@
 #include "face_button.h"
 #include "faces.h"
 #include "picture.h"
+#include "qt_text.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -19,11 +19,6 @@ namespace {
 
 const QString programIconPath = QStringLiteral(":/icons/tremolanda.ico");
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Labels, frames and check boxes draw their own opaque background.
 void paintBackground(QWidget& widget, Colour back)
 {
@@ -35,7 +30,7 @@ void paintBackground(QWidget& widget, Colour back)
 
 QWidget* makeLabel(const ControlRow& row, Colour back, QWidget* parent)
 {
-    auto* label = new QLabel(fromUtf8(row.caption), parent);
+    auto* label = new QLabel(toQString(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -69,7 +64,7 @@ QWidget* makeCheckBox(Colour back, QWidget* parent)
 QWidget* makeButton(const ControlRow& row, Colour back, QWidget* parent)
 {
     auto* button = new FaceButton(toQColor(back), parent);
-    button->setText(fromUtf8(row.caption));
+    button->setText(toQString(row.caption));
     return button;
 }
 
@@ -99,7 +94,7 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* parent)
 
 QWidget* makePicture(const ControlRow& row, QWidget* parent)
 {
-    return new Picture(fromUtf8(row.picture), fromUtf8(row.picture2x), row.border, parent);
+    return new Picture(toQString(row.picture), toQString(row.picture2x), row.border, parent);
 }
 
 QWidget* makeControl(const ControlRow& row, Colour windowBack, QWidget* parent)
@@ -127,7 +122,7 @@ ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::s
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? &window : controls.at(row.container);
         QWidget* control = makeControl(row, windowRow.back, parent);
-        control->setObjectName(fromUtf8(row.name));
+        control->setObjectName(toQString(row.name));
         control->setFont(faces.font(row.font));
         control->setGeometry(toPixels(row.place));
         control->setEnabled(row.enabled);
@@ -141,14 +136,12 @@ ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::s
 
 void applyWindowRow(QWidget& window, const WindowRow& row)
 {
-    window.setWindowTitle(fromUtf8(row.caption));
+    window.setWindowTitle(toQString(row.caption));
     QPalette colours = window.palette();
     colours.setColor(QPalette::Window, toQColor(row.back));
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    if (QFile::exists(programIconPath)) {
-        window.setWindowIcon(QIcon(programIconPath));
-    }
+    window.setWindowIcon(QIcon(programIconPath));
 }
 
 }  // namespace tremolanda

@@ -18,7 +18,7 @@ using ControlsByName = std::map<std::string_view, QWidget*>;
 // they contain. A row without a background of its own takes the window row's.
 ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::span<const ControlRow> rows);
 
-// The window's caption, fixed background and the program's icon where it is built in.
+// The window's caption, fixed background and the program's icon.
 void applyWindowRow(QWidget& window, const WindowRow& row);
 
 QColor toQColor(Colour colour);

@@ -1,5 +1,7 @@
 #include "guard.h"
 
+#include "qt_text.h"
+
 #include <QDebug>
 #include <QString>
 
@@ -8,9 +10,8 @@ namespace tremolanda {
 void reportStoppedHandler(std::string_view handler, std::string_view reason) noexcept
 {
     try {
-        QString line = QStringLiteral("tremolanda: %1 stopped: %2")
-                           .arg(QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())),
-                                QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+        QString line
+            = QStringLiteral("tremolanda: %1 stopped: %2").arg(toQString(handler), toQString(reason));
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
         qCritical().noquote() << line;
     } catch (...) {

@@ -1,5 +1,8 @@
 #include "qt_board_view.h"
 
+#include "control_name.h"
+#include "qt_text.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -7,36 +10,19 @@
 
 #include <array>
 #include <stdexcept>
-#include <string>
 
 namespace tremolanda {
-namespace {
-
-QString fromUtf8(std::string_view text)
+QWidget* QtBoardView::find(Control control) const
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto found = controls_.find(control);
+    return found == controls_.end() ? nullptr : found->second;
 }
-
-std::string describe(Control control)
-{
-    constexpr std::array<const char*, 8> kindNames{"Label2",   "Label30", "Text1",  "Command1",
-                                                   "Command2", "Check1",  "Label3", "Image"};
-    const std::string kind = kindNames.at(static_cast<std::size_t>(control.kind));
-    switch (control.kind) {
-    case ControlKind::Check1:
-    case ControlKind::Label3: return kind + "(" + std::to_string(control.index) + ")";
-    case ControlKind::Image: return kind + std::to_string(control.index);
-    default: return kind;
-    }
-}
-
-}  // namespace
 
 QWidget& QtBoardView::widget(Control control) const
 {
     const auto found = controls_.find(control);
     if (found == controls_.end()) {
-        throw std::out_of_range("no control " + describe(control));
+        throw std::out_of_range("no control " + controlName(control));
     }
     return *found->second;
 }
@@ -45,7 +31,7 @@ template <class Widget> Widget& QtBoardView::widgetAs(Control control) const
 {
     auto* typed = qobject_cast<Widget*>(&widget(control));
     if (typed == nullptr) {
-        throw std::invalid_argument(describe(control) + " has no such property");
+        throw std::invalid_argument(controlName(control) + " has no such property");
     }
     return *typed;
 }
@@ -54,15 +40,15 @@ void QtBoardView::SetCaption(Control control, std::string_view text)
 {
     QWidget& target = widget(control);
     if (auto* label = qobject_cast<QLabel*>(&target)) {
-        label->setText(fromUtf8(text));
+        label->setText(toQString(text));
     } else {
-        widgetAs<QAbstractButton>(control).setText(fromUtf8(text));
+        widgetAs<QAbstractButton>(control).setText(toQString(text));
     }
 }
 
 void QtBoardView::SetText(Control control, std::string_view text)
 {
-    widgetAs<QPlainTextEdit>(control).setPlainText(fromUtf8(text));
+    widgetAs<QPlainTextEdit>(control).setPlainText(toQString(text));
 }
 
 void QtBoardView::SetForeColor(Control control, Colour colour)
@@ -78,9 +64,13 @@ void QtBoardView::SetValue(Control box, std::int16_t value)
     auto& check = widgetAs<QCheckBox>(box);
     constexpr std::array states{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     if (value < 0 || value >= static_cast<std::int16_t>(states.size())) {
-        throw std::out_of_range("invalid value " + std::to_string(value) + " for " + describe(box));
+        throw std::out_of_range("invalid value " + std::to_string(value) + " for " + controlName(box));
     }
-    check.setCheckState(states[static_cast<std::size_t>(value)]);
+    const Qt::CheckState state = states[static_cast<std::size_t>(value)];
+    // Setting the state a box already has would change nothing but repaint it.
+    if (check.checkState() != state) {
+        check.setCheckState(state);
+    }
 }
 
 std::int16_t QtBoardView::GetValue(Control box)
@@ -101,7 +91,7 @@ void QtBoardView::SetFocus(Control control)
 {
     QWidget& target = widget(control);
     if (target.isHidden() || !target.isEnabled()) {
-        throw std::logic_error("cannot move the focus to " + describe(control)
+        throw std::logic_error("cannot move the focus to " + controlName(control)
                                + ", which is hidden or disabled");
     }
     target.setFocus(Qt::OtherFocusReason);

@@ -25,8 +25,8 @@ namespace {
 
 using namespace tremolanda::draw;
 
-// Sides of the hicolor PNGs that desktops look up.
-constexpr std::array<int, 8> hicolorSides{16, 22, 24, 32, 48, 64, 128, 256};
+// Sides of the hicolor PNGs that desktops look up, as the build lists them.
+constexpr std::array hicolorSides{TREMOLANDA_ICON_SIDES};
 // The title window enlarges the 32-pixel portrait; this rendering stays crisp past 200 %.
 constexpr int largePortraitSide = 256;
 

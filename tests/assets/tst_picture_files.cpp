@@ -348,7 +348,7 @@ void PictureFiles::programIconDecodesWithTransparency()
 void PictureFiles::hicolorIcons_data()
 {
     QTest::addColumn<int>("side");
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : {TREMOLANDA_ICON_SIDES}) {
         QTest::addRow("%dx%d", side, side) << side;
     }
 }

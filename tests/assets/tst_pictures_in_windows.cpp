@@ -4,7 +4,6 @@
 
 #include "form1.h"
 #include "form2.h"
-#include "script.h"
 #include "support.h"
 
 #include <QApplication>
@@ -73,7 +72,7 @@ QString bracketPicture(int number, int scale)
 // Presses through the drill, every answer wrong, until `errors` answers have been judged.
 void makeErrors(Form1& window, int errors)
 {
-    const auto steps = tremolanda::ExerciseScript::steps();
+    const auto& steps = tremolanda::expected::steps;
     for (int i = 0; i < errors; ++i) {
         tremolanda::testing::answerStep(window, steps[static_cast<std::size_t>(i)], false);
     }

@@ -1,7 +1,6 @@
 #include "expectations.h"
 
-#include "grading.h"
-#include "script.h"
+#include "qt_text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,9 +28,27 @@ const QCheckBox& box(const Form1& form, Control control)
 }
 
 // The item on the board: none before the first advance press, the tenth after the grade.
-const ExerciseItem* currentItem(const Shadow& shadow)
+const expected::Item* currentItem(const Shadow& shadow)
 {
-    return ExerciseScript::findItem(std::min<int>(shadow.advanceCount, 10));
+    return expectedItem(std::min<int>(shadow.advanceCount, static_cast<int>(expected::items.size())));
+}
+
+std::optional<int> bracketPicture(int errors)
+{
+    for (const expected::Bracket& bracket : expected::brackets) {
+        if (errors >= bracket.fromErrors && errors <= bracket.toErrors) {
+            return bracket.picture;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view gradeText(int errors)
+{
+    if (errors < 0 || errors >= static_cast<int>(expected::grades.size())) {
+        return expected::lowestGrade;
+    }
+    return expected::grades[static_cast<std::size_t>(errors)];
 }
 
 }  // namespace
@@ -43,16 +60,34 @@ void expect(bool holds, const QString& what)
     }
 }
 
-QString text(std::string_view utf8)
+QWidget* named(const Form1& form, std::string_view name) { return form.findChild<QWidget*>(toQString(name)); }
+
+const expected::Item* expectedItem(int number)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const bool inRun = number >= 1 && number <= static_cast<int>(expected::items.size());
+    return inRun ? &expected::items[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-QWidget* named(const Form1& form, std::string_view name) { return form.findChild<QWidget*>(text(name)); }
+const expected::Step* expectedStep(int number)
+{
+    const bool inRun = number >= 1 && number <= static_cast<int>(expected::steps.size());
+    return inRun ? &expected::steps[static_cast<std::size_t>(number - 1)] : nullptr;
+}
+
+std::vector<Control> boxes(std::optional<CheckStage> stage)
+{
+    std::vector<Control> found;
+    for (const expected::Box& box : expected::boxes) {
+        if (!stage || box.stage == *stage) {
+            found.push_back(Check1(box.box));
+        }
+    }
+    return found;
+}
 
 Shadow::Shadow()
 {
-    for (const Control control : allBoxes) {
+    for (const Control control : boxes()) {
         ticked[control] = false;
     }
 }
@@ -61,14 +96,14 @@ void applyPress(Shadow& shadow, const QString& pressed)
 {
     if (pressed == QLatin1String("Command1")) {
         ++shadow.advanceCount;
-        if (ExerciseScript::findItem(shadow.advanceCount) != nullptr && shadow.advanceCount > 1) {
+        if (expectedItem(shadow.advanceCount) != nullptr && shadow.advanceCount > 1) {
             for (auto& [control, ticked] : shadow.ticked) {
                 ticked = false;
             }
         }
     } else if (pressed == QLatin1String("Command2")) {
         ++shadow.checkCount;
-        if (const CheckStep* step = ExerciseScript::findStep(shadow.checkCount)) {
+        if (const expected::Step* step = expectedStep(shadow.checkCount)) {
             shadow.lastWrong = !shadow.ticked.at(Check1(step->examinedBox));
             shadow.errorCount = static_cast<std::int16_t>(shadow.errorCount + (shadow.lastWrong ? 1 : 0));
         }
@@ -87,24 +122,24 @@ void checkCounters(const Form1& form, const Shadow& shadow)
            QStringLiteral("errorCount is %1, expected %2").arg(drill.errorCount()).arg(shadow.errorCount));
 
     // The two buttons take turns, so the counters keep in step with the script.
-    const ExerciseItem* item = currentItem(shadow);
+    const expected::Item* item = currentItem(shadow);
     if (item == nullptr) {
         expect(shadow.checkCount == 0 && shadow.errorCount == 0,
                QStringLiteral("checks before the first item"));
     } else if (shadow.advanceCount <= 10) {
-        expect(shadow.checkCount >= item->firstStep - 1
-                   && shadow.checkCount < item->firstStep + item->stepCount,
+        expect(shadow.checkCount >= item->firstStep - 1 && shadow.checkCount <= item->lastStep,
                QStringLiteral("checkCount %1 outside item %2").arg(shadow.checkCount).arg(item->number));
     } else {
-        expect(shadow.checkCount == 27, QStringLiteral("grade shown before the last step"));
+        expect(shadow.checkCount == static_cast<int>(expected::steps.size()),
+               QStringLiteral("grade shown before the last step"));
     }
     expect(shadow.errorCount <= shadow.checkCount, QStringLiteral("more errors than checks"));
 }
 
 void checkBoard(const Form1& form, const Shadow& shadow)
 {
-    const ExerciseItem* item = currentItem(shadow);
-    const int lastStep = item == nullptr ? 0 : item->firstStep + item->stepCount - 1;
+    const expected::Item* item = currentItem(shadow);
+    const int lastStep = item == nullptr ? 0 : item->lastStep;
     const bool itemClosed = item != nullptr && shadow.checkCount == lastStep;
 
     // Command1 and Command2 share one place and are never shown together.
@@ -118,13 +153,13 @@ void checkBoard(const Form1& form, const Shadow& shadow)
     expect(advance.isVisible() ? advance.isEnabled() : check.isEnabled(),
            QStringLiteral("the shown button is disabled"));
     if (advanceShown) {
-        const QString caption = item == nullptr ? QStringLiteral("INIZIA")
-                                                : text(ExerciseScript::findStep(lastStep)->advanceCaption);
+        const QString caption
+            = item == nullptr ? QStringLiteral("INIZIA") : toQString(expectedStep(lastStep)->advanceCaption);
         expect(advance.text() == caption,
                QStringLiteral("Command1 reads \"%1\", expected \"%2\"").arg(advance.text(), caption));
     }
 
-    expect(widget<QLabel>(form, "Label2").text() == (item == nullptr ? QString() : text(item->verb)),
+    expect(widget<QLabel>(form, "Label2").text() == (item == nullptr ? QString() : toQString(item->verb)),
            QStringLiteral("Label2 does not show the current verb"));
 
     const QString errors = widget<QPlainTextEdit>(form, "Text1").toPlainText();
@@ -146,24 +181,24 @@ void checkBoard(const Form1& form, const Shadow& shadow)
     std::map<Control, bool> enabled;
     std::map<Control, QString> captions;
     if (item != nullptr) {
-        for (const Control mood : moodBoxes) {
+        for (const Control mood : boxes(CheckStage::Mood)) {
             enabled[mood] = true;
         }
         for (int number = item->firstStep; number <= shadow.checkCount; ++number) {
-            const CheckStep& step = *ExerciseScript::findStep(number);
+            const expected::Step& step = *expectedStep(number);
             if (step.followUp == FollowUpKind::OpenTenseGroup) {
-                for (const TenseCaption& entry : step.tenseSet->entries) {
+                for (const expected::TenseEntry& entry : expected::tenseEntries(step.tenseSet)) {
                     enabled[Check1(entry.box)] = true;
-                    captions[Label3(entry.label)] = text(entry.caption);
+                    captions[Label3(entry.label)] = toQString(entry.caption);
                 }
             } else if (step.followUp == FollowUpKind::OpenPersonGroup) {
-                for (const Control person : personBoxes) {
+                for (const Control person : boxes(CheckStage::Person)) {
                     enabled[person] = true;
                 }
             }
         }
     }
-    for (const Control control : allBoxes) {
+    for (const Control control : boxes()) {
         const QCheckBox& tick = box(form, control);
         const bool open = enabled.contains(control);
         expect(tick.isEnabled() == open,
@@ -172,7 +207,11 @@ void checkBoard(const Form1& form, const Shadow& shadow)
                QStringLiteral("%1 %2").arg(tick.objectName(), tick.isChecked() ? "ticked" : "unticked"));
         expect(tick.checkState() != Qt::PartiallyChecked, QStringLiteral("%1 grey").arg(tick.objectName()));
     }
-    for (const Control label : tenseCaptions) {
+    for (const expected::Box& tense : expected::boxes) {
+        if (tense.stage != CheckStage::Tense) {
+            continue;
+        }
+        const Control label = Label3(tense.captionLabel);
         const QString shown = qobject_cast<QLabel*>(form.control(label))->text();
         expect(shown == captions[label],
                QStringLiteral("tense caption Label3(%1) reads \"%2\"").arg(label.index).arg(shown));
@@ -180,17 +219,17 @@ void checkBoard(const Form1& form, const Shadow& shadow)
 
     // The message line: the instruction, the last judgement, or the grade in red.
     const auto& message = widget<QLabel>(form, "Label30");
-    QString expected;
+    QString wanted;
     if (shadow.advanceCount > 10) {
-        expected = text(gradeText(shadow.errorCount));
+        wanted = toQString(gradeText(shadow.errorCount));
     } else if (item != nullptr && shadow.checkCount >= item->firstStep) {
-        const CheckStep& step = *ExerciseScript::findStep(shadow.checkCount);
-        expected = text(shadow.lastWrong ? step.wrongMessage : step.rightMessage);
+        const expected::Step& step = *expectedStep(shadow.checkCount);
+        wanted = toQString(shadow.lastWrong ? step.wrongMessage : step.rightMessage);
     } else if (shadow.advanceCount == 1) {
-        expected = text(firstInstruction);
+        wanted = toQString(expected::firstInstruction);
     }
-    expect(message.text() == expected,
-           QStringLiteral("Label30 reads \"%1\", expected \"%2\"").arg(message.text(), expected));
+    expect(message.text() == wanted,
+           QStringLiteral("Label30 reads \"%1\", expected \"%2\"").arg(message.text(), wanted));
     const QColor colour = message.palette().color(QPalette::WindowText);
     const QColor expectedColour = shadow.advanceCount > 10 ? QColor(255, 0, 0) : QColor(0, 0, 0);
     expect(colour == expectedColour, QStringLiteral("Label30 in %1").arg(colour.name()));

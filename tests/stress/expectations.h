@@ -1,16 +1,18 @@
 #pragma once
 
-// What the exercise window must show at any moment, worked out from the script and from the
-// presses the test has seen, and checked against the real widgets.
-#include "board.h"
+// What the exercise window must show at any moment, worked out from the tests' own copy of the
+// drill's content and from the presses the test has seen, and checked against the real widgets.
+#include "expected_tables.h"
 #include "form1.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace tremolanda::stress {
 
@@ -21,7 +23,12 @@ struct Broken : std::runtime_error {
 
 void expect(bool holds, const QString& what);
 
-QString text(std::string_view utf8);
+// The item and the step of that number, or nullptr outside the run.
+const expected::Item* expectedItem(int number);
+const expected::Step* expectedStep(int number);
+
+// The answer boxes of one stage, or of all three, in board order.
+std::vector<Control> boxes(std::optional<CheckStage> stage = std::nullopt);
 
 // The window's control of that name, or nullptr.
 QWidget* named(const Form1& form, std::string_view name);

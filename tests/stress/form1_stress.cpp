@@ -15,7 +15,7 @@
 #include "expectations.h"
 #include "form1.h"
 #include "pupil.h"
-#include "script.h"
+#include "support.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,7 +43,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext& /*unused*/, const
 {
     if (type == QtDebugMsg || type == QtInfoMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    } else if (!message.contains(QLatin1String("does not support propagateSizeHints()"))) {
+    } else if (!testing::isPlatformNoise(message)) {
         windowMessages.append(message);
     }
 }
@@ -51,7 +51,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext& /*unused*/, const
 std::map<Control, bool> ticks(const Form1& form)
 {
     std::map<Control, bool> ticked;
-    for (const Control control : allBoxes) {
+    for (const Control control : boxes()) {
         ticked[control] = qobject_cast<const QCheckBox*>(form.control(control))->isChecked();
     }
     return ticked;
@@ -62,7 +62,7 @@ std::map<Control, bool> ticks(const Form1& form)
 void checkTicks(const Form1& form, const Prediction& prediction, const std::map<Control, bool>& before,
                 Shadow& shadow)
 {
-    for (const Control control : allBoxes) {
+    for (const Control control : boxes()) {
         const auto* tick = qobject_cast<const QCheckBox*>(form.control(control));
         if (tick == prediction.toggled) {
             expect(tick->isChecked() != before.at(control),
@@ -151,7 +151,7 @@ private slots:
                 if (prediction.focusAfter) {
                     checkFocus(form, *prediction.focusAfter);
                 }
-                const CheckStep* step = ExerciseScript::findStep(shadow.checkCount);
+                const expected::Step* step = expectedStep(shadow.checkCount);
                 if (pressed == QLatin1String("Command2") && step != nullptr && step->focusFirst) {
                     checkFocus(form, QStringLiteral("Command2"));
                 }

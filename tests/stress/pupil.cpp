@@ -1,8 +1,7 @@
 #include "pupil.h"
 
-#include "board.h"
 #include "expectations.h"
-#include "script.h"
+#include "qt_text.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -41,28 +40,21 @@ const EventKindRow& row(EventKind kind)
                          [kind](const EventKindRow& each) { return each.kind == kind; });
 }
 
-// The keyboard order of the exercise window; hidden and disabled controls are skipped.
-constexpr std::array<std::string_view, 24> keyboardOrder{
-    "Check1(0)",  "Command1",   "Command2",   "Check1(1)",  "Check1(2)",  "Check1(3)",
-    "Check1(4)",  "Check1(5)",  "Check1(6)",  "Check1(7)",  "Check1(8)",  "Check1(9)",
-    "Check1(10)", "Check1(11)", "Check1(12)", "Check1(13)", "Check1(14)", "Check1(15)",
-    "Check1(17)", "Check1(16)", "Check1(24)", "Check1(25)", "Check1(26)", "Command3"};
-
 bool canTakeFocus(const QWidget& widget) { return widget.isVisible() && widget.isEnabled(); }
 
 QString nextInKeyboardOrder(const Form1& form, const QString& from, bool forward)
 {
-    const auto found = std::find(keyboardOrder.begin(), keyboardOrder.end(), from.toStdString());
-    if (found == keyboardOrder.end()) {
+    const auto found = std::find(expected::tabOrder.begin(), expected::tabOrder.end(), from.toStdString());
+    if (found == expected::tabOrder.end()) {
         return from;
     }
-    const auto size = static_cast<std::ptrdiff_t>(keyboardOrder.size());
-    std::ptrdiff_t index = found - keyboardOrder.begin();
+    const auto size = static_cast<std::ptrdiff_t>(expected::tabOrder.size());
+    std::ptrdiff_t index = found - expected::tabOrder.begin();
     for (std::ptrdiff_t step = 0; step < size; ++step) {
         index = (index + (forward ? 1 : size - 1)) % size;
-        const std::string_view name = keyboardOrder[static_cast<std::size_t>(index)];
+        const std::string_view name = expected::tabOrder[static_cast<std::size_t>(index)];
         if (canTakeFocus(*named(form, name))) {
-            return text(name);
+            return toQString(name);
         }
     }
     return from;
@@ -87,8 +79,9 @@ QString describe(const Event& event)
         .arg(event.point.y());
 }
 
-Pupil::Pupil(std::uint32_t seed, const Form1& form) : random_(seed)
+Pupil::Pupil(std::uint32_t seed, const Form1& form) : random_(seed), boxes_(boxes())
 {
+    std::sort(boxes_.begin(), boxes_.end());
     for (const QWidget* child : form.findChildren<QWidget*>()) {
         if (!child->objectName().isEmpty()) {
             named_.push_back(child);
@@ -117,10 +110,11 @@ Event Pupil::next(const Form1& form)
     case EventKind::PressButton:
         // Either button's place, whichever of the two is shown there now.
         return centreOf(form, kind, *form.control(below(2) == 0 ? Command1 : Command2));
-    case EventKind::TickBox: return centreOf(form, kind, *form.control(allBoxes[below(allBoxes.size())]));
+    case EventKind::TickBox:
+        return centreOf(form, kind, *form.control(boxes_[below(static_cast<std::uint32_t>(boxes_.size()))]));
     case EventKind::TickAnswer: {
         // A pupil who knows the answer ticks (or unticks) the box the next check reads.
-        const CheckStep* step = ExerciseScript::findStep(form.drill().checkCount() + 1);
+        const expected::Step* step = expectedStep(form.drill().checkCount() + 1);
         return centreOf(form, kind, *form.control(Check1(step == nullptr ? 0 : step->examinedBox)));
     }
     case EventKind::ClickControl: {

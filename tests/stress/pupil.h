@@ -48,6 +48,7 @@ public:
 private:
     std::mt19937 random_;
     std::vector<const QWidget*> named_;  // every control, hidden and disabled ones included
+    std::vector<Control> boxes_;  // every answer box, by number
 };
 
 // What an event must do, worked out from the window before it.

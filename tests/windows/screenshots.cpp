@@ -35,7 +35,7 @@ void save(QWidget& window, const QDir& folder, const char* file)
 // The first item half analysed: both answers so far wrong, the tenses captioned.
 void midRun(Form1& window)
 {
-    const auto steps = tremolanda::ExerciseScript::steps();
+    const auto& steps = tremolanda::expected::steps;
     answerStep(window, steps[0], false);
     answerStep(window, steps[1], false);
     tremolanda::testing::box(window, 24).setChecked(true);

@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "qt_text.h"
+
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -39,8 +41,7 @@ void filterOffscreenNoise()
 
 QPushButton& button(const QWidget& window, std::string_view name)
 {
-    auto* found
-        = window.findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found = window.findChild<QPushButton*>(toQString(name));
     if (found == nullptr) {
         throw std::out_of_range("no button " + std::string(name));
     }
@@ -56,10 +57,9 @@ QCheckBox& box(const Form1& window, std::int16_t index)
     return *found;
 }
 
-void answerStep(Form1& window, const CheckStep& step, bool right)
+void answerStep(Form1& window, const expected::Step& step, bool right)
 {
-    const ExerciseItem* item = ExerciseScript::findItem(step.item);
-    if (item != nullptr && item->firstStep == step.number) {
+    if (expected::items.at(static_cast<std::size_t>(step.item - 1)).firstStep == step.number) {
         button(window, "Command1").click();
     }
     if (right) {
@@ -70,7 +70,7 @@ void answerStep(Form1& window, const CheckStep& step, bool right)
 
 void answerWholeRun(Form1& window, bool right)
 {
-    for (const CheckStep& step : ExerciseScript::steps()) {
+    for (const expected::Step& step : expected::steps) {
         answerStep(window, step, right);
     }
     button(window, "Command1").click();

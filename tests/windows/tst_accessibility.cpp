@@ -1,7 +1,7 @@
 // What a screen reader learns from the exercise window through Qt's accessibility
 // interfaces, and the keyboard alone carrying a whole run.
 #include "form1.h"
-#include "script.h"
+#include "qt_text.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -27,11 +27,6 @@ QAccessibleInterface& accessible(QWidget* widget)
 }
 
 QString accessibleName(QWidget* widget) { return accessible(widget).text(QAccessible::Name); }
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // The interfaces that stand in the given relation to the widget's.
 QList<QAccessibleInterface*> related(QWidget* widget, QAccessible::Relation relation)
@@ -205,30 +200,31 @@ void AccessibilityTest::answerBoxes()
 void AccessibilityTest::tenseNamesFollowTheirCaptions()
 {
     Form1 window;
-    auto expectNames = [&](const TenseCaptionSet* set) {
-        for (const Control box : tenseBoxes) {
-            QString expected;
-            for (const TenseCaption& entry :
-                 set != nullptr ? set->entries : std::span<const TenseCaption>{}) {
-                if (entry.box == box.index) {
-                    expected = text(entry.caption);
+    auto expectNames = [&](std::span<const expected::TenseEntry> entries) {
+        for (const expected::Box& tense : expected::boxes) {
+            if (tense.stage != CheckStage::Tense) {
+                continue;
+            }
+            QString wanted;
+            for (const expected::TenseEntry& entry : entries) {
+                if (entry.box == tense.box) {
+                    wanted = toQString(entry.caption);
                 }
             }
-            QCOMPARE(accessibleName(window.control(box)), expected);
+            QCOMPARE(accessibleName(window.control(Check1(tense.box))), wanted);
         }
     };
 
     int setsSeen = 0;
-    for (const CheckStep& step : ExerciseScript::steps()) {
-        const ExerciseItem* item = ExerciseScript::findItem(step.item);
-        if (item->firstStep == step.number) {
+    for (const expected::Step& step : expected::steps) {
+        if (expected::items.at(static_cast<std::size_t>(step.item - 1)).firstStep == step.number) {
             testing::button(window, "Command1").click();
-            expectNames(nullptr);
+            expectNames({});
         }
         testing::box(window, step.examinedBox).setChecked(true);
         testing::button(window, "Command2").click();
-        if (step.tenseSet != nullptr) {
-            expectNames(step.tenseSet);
+        if (step.tenseSet != expected::TenseSet::None) {
+            expectNames(expected::tenseEntries(step.tenseSet));
             ++setsSeen;
         }
     }
@@ -309,7 +305,7 @@ void AccessibilityTest::toggleActionCountsAsTick()
     QFETCH(int, errors);
 
     Form1 window;
-    const CheckStep& first = ExerciseScript::steps().front();
+    const expected::Step& first = expected::steps.front();
     QWidget* box = window.control(Check1(first.examinedBox));
     QAccessibleActionInterface* actions = accessible(box).actionInterface();
     QVERIFY(actions != nullptr);
@@ -327,7 +323,7 @@ void AccessibilityTest::toggleActionCountsAsTick()
     QCOMPARE(window.drill().checkCount(), 1);
     QCOMPARE(window.drill().errorCount(), errors);
     const auto* message = qobject_cast<QLabel*>(window.control(Label30));
-    QCOMPARE(message->text(), text(errors == 0 ? first.rightMessage : first.wrongMessage));
+    QCOMPARE(message->text(), toQString(errors == 0 ? first.rightMessage : first.wrongMessage));
     QCOMPARE(accessibleName(window.control(Label30)), message->text());
 }
 
@@ -346,8 +342,8 @@ void AccessibilityTest::keyboardAloneCompletesRun()
     };
 
     bool backwards = false;
-    for (const CheckStep& step : ExerciseScript::steps()) {
-        if (ExerciseScript::findItem(step.item)->firstStep == step.number) {
+    for (const expected::Step& step : expected::steps) {
+        if (expected::items.at(static_cast<std::size_t>(step.item - 1)).firstStep == step.number) {
             QVERIFY(tabTo(window.control(Command1), backwards));
             press(Qt::Key_Space);
         }

@@ -3,8 +3,7 @@
 #include "face_button.h"
 #include "form1.h"
 #include "form2.h"
-#include "grading.h"
-#include "script.h"
+#include "qt_text.h"
 #include "support.h"
 
 #include <QAbstractButton>
@@ -345,7 +344,7 @@ void LayoutTest::textsFit_data()
     QTest::addColumn<QString>("text");
     QWidget* const exercise = &exercise_;
     const auto addTo = [](QWidget* window, const QString& control, std::string_view text) {
-        const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const QString shown = toQString(text);
         QTest::addRow("%s %s \"%s\"", qPrintable(window->windowTitle()), qPrintable(control),
                       qPrintable(shown))
             << window << control << shown;
@@ -361,24 +360,24 @@ void LayoutTest::textsFit_data()
             addTo(&title_, QString::fromLatin1(row.name), row.caption);
         }
     }
-    for (const ExerciseItem& item : ExerciseScript::items()) {
+    for (const expected::Item& item : expected::items) {
         add(QStringLiteral("Label2"), item.verb);
     }
     std::map<std::pair<std::int16_t, std::string_view>, bool> tenses;
-    for (const TenseCaptionSet* set :
-         {&ExerciseScript::indicativeTenses(), &ExerciseScript::subjunctiveTenses(),
-          &ExerciseScript::presentPastTenses()}) {
-        for (const TenseCaption& entry : set->entries) {
+    for (const auto set :
+         {expected::TenseSet::Indicative, expected::TenseSet::Subjunctive, expected::TenseSet::PresentPast}) {
+        for (const expected::TenseEntry& entry : expected::tenseEntries(set)) {
             if (tenses.emplace(std::pair{entry.label, entry.caption}, true).second) {
                 add(QStringLiteral("Label3(%1)").arg(entry.label), entry.caption);
             }
         }
     }
-    std::map<std::string_view, bool> messages{{firstInstruction, true}, {lowestGrade, true}};
-    for (const std::string_view grade : gradeTexts) {
+    std::map<std::string_view, bool> messages{{expected::firstInstruction, true},
+                                              {expected::lowestGrade, true}};
+    for (const std::string_view grade : expected::grades) {
         messages.emplace(grade, true);
     }
-    for (const CheckStep& step : ExerciseScript::steps()) {
+    for (const expected::Step& step : expected::steps) {
         messages.emplace(step.rightMessage, true);
         messages.emplace(step.wrongMessage, true);
         if (!step.advanceCaption.empty() && messages.count(step.advanceCaption) == 0) {

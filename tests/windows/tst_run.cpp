@@ -1,7 +1,7 @@
 // A whole run through both windows by real mouse clicks and key presses.
 #include "form1.h"
 #include "form2.h"
-#include "grading.h"
+#include "qt_text.h"
 #include "support.h"
 
 #include <QApplication>
@@ -12,11 +12,6 @@
 using namespace tremolanda;
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel& label(const Form1& window, Control control)
 {
@@ -43,11 +38,11 @@ void RunTest::wholeRun_data()
     QTest::addColumn<QStringList>("pictures");
 
     QTest::addRow("every answer right, by mouse")
-        << true << false << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
+        << true << false << toQString(expected::grades[0]) << 0 << QStringList{"Image1"};
     QTest::addRow("every answer right, checked with Enter")
-        << true << true << fromUtf8(gradeTexts[0]) << 0 << QStringList{"Image1"};
+        << true << true << toQString(expected::grades[0]) << 0 << QStringList{"Image1"};
     QTest::addRow("every answer wrong, by mouse")
-        << false << false << fromUtf8(lowestGrade) << 27
+        << false << false << toQString(expected::lowestGrade) << 27
         << QStringList{"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"};
 }
 
@@ -71,12 +66,12 @@ void RunTest::wholeRun()
 
     QPushButton& advance = testing::button(*window, "Command1");
     QPushButton& check = testing::button(*window, "Command2");
-    for (const CheckStep& step : ExerciseScript::steps()) {
-        const ExerciseItem* item = ExerciseScript::findItem(step.item);
-        if (item->firstStep == step.number) {
+    for (const expected::Step& step : expected::steps) {
+        const expected::Item& item = expected::items.at(static_cast<std::size_t>(step.item - 1));
+        if (item.firstStep == step.number) {
             QVERIFY(advance.isVisible());
             QTest::mouseClick(&advance, Qt::LeftButton);
-            QCOMPARE(label(*window, Label2).text(), fromUtf8(item->verb));
+            QCOMPARE(label(*window, Label2).text(), toQString(item.verb));
         }
         QVERIFY(check.isVisible());
         QCheckBox& box = testing::box(*window, step.examinedBox);
@@ -91,7 +86,7 @@ void RunTest::wholeRun()
             QTest::mouseClick(&check, Qt::LeftButton);
         }
         QCOMPARE(window->drill().checkCount(), step.number);
-        QCOMPARE(label(*window, Label30).text(), fromUtf8(right ? step.rightMessage : step.wrongMessage));
+        QCOMPARE(label(*window, Label30).text(), toQString(right ? step.rightMessage : step.wrongMessage));
     }
 
     QCOMPARE(advance.text(), QStringLiteral("VOTO"));

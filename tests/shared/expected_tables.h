@@ -1,8 +1,9 @@
 #pragma once
 
 // The drill's content as the pupil must meet it, kept apart from the program's own tables so
-// that a slip in either shows. Texts are byte for byte: several differ from a sister text only
-// by a leading or trailing blank.
+// that a slip in either shows; the logic's tests, the window tests and the stress test all
+// judge by it. Texts are byte for byte: several differ from a sister text only by a leading or
+// trailing blank.
 
 #include "board.h"
 #include "script.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace tremolanda::expected {
@@ -99,6 +101,17 @@ inline constexpr std::array<Item, 10> items{{
 }};
 
 enum class TenseSet : std::uint8_t { None, Indicative, Subjunctive, PresentPast };
+
+constexpr std::span<const TenseEntry> tenseEntries(TenseSet set)
+{
+    switch (set) {
+    case TenseSet::Indicative: return indicativeTenses;
+    case TenseSet::Subjunctive: return subjunctiveTenses;
+    case TenseSet::PresentPast: return presentPastTenses;
+    case TenseSet::None: break;
+    }
+    return {};
+}
 
 struct Step {
     int number;
@@ -243,5 +256,27 @@ inline constexpr std::array<std::string_view, 9> grades{
 };
 // clang-format on
 inline constexpr std::string_view lowestGrade = "Molto insufficiente";
+
+// The face for the errors so far: Image1 up to 1 error ... Image6 at 14; past 14 none changes.
+struct Bracket {
+    int fromErrors;
+    int toErrors;
+    int picture;
+};
+inline constexpr std::array<Bracket, 6> brackets{{
+    {0, 1, 1},
+    {2, 4, 2},
+    {5, 7, 3},
+    {8, 11, 4},
+    {12, 13, 5},
+    {14, 14, 6},
+}};
+
+// The exercise window's Tab order; hidden and disabled controls are passed over.
+inline constexpr std::array<std::string_view, 24> tabOrder{
+    "Check1(0)",  "Command1",   "Command2",   "Check1(1)",  "Check1(2)",  "Check1(3)",
+    "Check1(4)",  "Check1(5)",  "Check1(6)",  "Check1(7)",  "Check1(8)",  "Check1(9)",
+    "Check1(10)", "Check1(11)", "Check1(12)", "Check1(13)", "Check1(14)", "Check1(15)",
+    "Check1(17)", "Check1(16)", "Check1(24)", "Check1(25)", "Check1(26)", "Command3"};
 
 }  // namespace tremolanda::expected

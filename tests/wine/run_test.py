@@ -43,6 +43,7 @@ RIGHT_ANSWERS = [
     (4, 11),  # aver mangiato
 ]
 FIRST_PICTURE_YELLOW = (241, 252, 66)
+DOUBLE_CLICK_TIME = 0.6  # seconds: Windows' default is 0.5
 
 
 def expect(condition, message):
@@ -119,6 +120,9 @@ def run(screen):
                 press(ADVANCE_OR_CHECK)
             else:
                 screen.key("Return")
+        # A click on the button that took the check button's place, within the double-click
+        # time, would be the second click of a double click, which presses nothing.
+        time.sleep(DOUBLE_CLICK_TIME)
         press(ADVANCE_OR_CHECK)  # "Prosegui", and after the tenth verb "VOTO"
     time.sleep(0.5)
 

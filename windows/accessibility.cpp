@@ -83,13 +83,13 @@ void AnnouncingBoardView::SetCaption(Control control, std::string_view text)
     window_.SetCaption(control, text);
     if (control.kind == ControlKind::Label3) {
         // The label announces itself; the box it names must say that its name changed too.
-        if (QWidget* box = qobject_cast<QLabel*>(controls_.at(control))->buddy()) {
+        if (QWidget* box = qobject_cast<QLabel*>(&window_.widget(control))->buddy()) {
             notify(*box, QAccessible::NameChanged);
         }
     } else if (std::ranges::find(announcedLabels, control) != announcedLabels.end() && !text.empty()) {
         // Screen readers speak a change of the focused control only, and these labels never
         // take the focus; a notification shown anew they speak wherever the focus is.
-        notify(*controls_.at(control), QAccessible::ObjectShow);
+        notify(window_.widget(control), QAccessible::ObjectShow);
     }
 }
 
@@ -97,7 +97,7 @@ void AnnouncingBoardView::SetText(Control control, std::string_view text)
 {
     window_.SetText(control, text);
     if (control == Text1) {
-        QWidget* count = controls_.at(Text1);
+        QWidget* count = &window_.widget(Text1);
         QAccessibleInterface* described = QAccessible::queryAccessibleInterface(count);
         const QVariant value = described != nullptr && described->valueInterface() != nullptr
             ? described->valueInterface()->currentValue()

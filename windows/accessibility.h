@@ -2,10 +2,12 @@
 
 #include "board_view.h"
 #include "control.h"
+#include "qt_board_view.h"
 
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 namespace tremolanda {
 
@@ -22,16 +24,14 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
 // The title window's portrait.
 void describeTitlePicture(QWidget& picture);
 
-// The drill's operations, each followed by the event that lets a screen reader follow the
-// change: a tense box's name follows its caption, each new verb and message is announced,
-// and the error count reports its new value.
+// The drill's operations on a Qt board view of the given controls, each followed by the event that lets
+// a screen reader follow the change: a tense box's name follows its caption, each new verb and
+// message is announced, and the error count reports its new value.
 class AnnouncingBoardView final : public BoardView {
 public:
-    AnnouncingBoardView(BoardView& window, const std::map<Control, QWidget*>& controls) :
-        window_(window),
-        controls_(controls)
-    {
-    }
+    explicit AnnouncingBoardView(std::map<Control, QWidget*> controls) : window_(std::move(controls)) {}
+
+    const QtBoardView& window() const { return window_; }
 
     void SetCaption(Control control, std::string_view text) override;
     void SetText(Control control, std::string_view text) override;
@@ -43,8 +43,7 @@ public:
     void SetFocus(Control control) override;
 
 private:
-    BoardView& window_;
-    const std::map<Control, QWidget*>& controls_;
+    QtBoardView window_;
 };
 
 }  // namespace tremolanda

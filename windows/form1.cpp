@@ -1,13 +1,17 @@
 #include "form1.h"
 
+#include "controls.h"
 #include "form1_layout.h"
 #include "guard.h"
 #include "placement.h"
 #include "unmovable.h"
+#include "window_state.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -18,20 +22,29 @@ namespace tremolanda {
 Form1::Form1(QWidget* parent) :
     QDialog(parent,
             Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowCloseButtonHint)
+                | Qt::WindowCloseButtonHint),
+    board_(buildBoard(*this)),
+    drill_(board_)
+{
+    // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
+    board_.window().widget(Command1).setFocus(Qt::OtherFocusReason);
+}
+
+std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
 {
     installAccessibleInterfaces();
-    applyWindowRow(*this, form1Window);
-    setFixedSize(toPixels(form1Window.client).size());
+    applyWindowRow(window, form1Window);
+    window.setFixedSize(toPixels(form1Window.client).size());
 
-    const ControlsByName byName = buildControls(*this, form1Window, form1Controls);
+    const ControlsByName byName = buildControls(window, form1Window, form1Controls);
+    std::map<Control, QWidget*> byRole;
     for (const ControlRow& row : form1Controls) {
         if (row.role) {
-            byRole_.emplace(*row.role, byName.at(row.name));
+            byRole.emplace(*row.role, byName.at(row.name));
         }
     }
 
-    makeExerciseWindowAccessible(byRole_, *byName.at("Label4"));
+    makeExerciseWindowAccessible(byRole, *byName.at("Label4"));
 
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
         setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));
@@ -41,19 +54,13 @@ Form1::Form1(QWidget* parent) :
     auto* check = qobject_cast<QPushButton*>(byName.at("Command2"));
     auto* exit = qobject_cast<QPushButton*>(byName.at("Command3"));
     check->setDefault(true);
-    connect(advance, &QAbstractButton::clicked, this, &Form1::Command1_Click);
-    connect(check, &QAbstractButton::clicked, this, &Form1::Command2_Click);
-    connect(exit, &QAbstractButton::clicked, this, &Form1::Command3_Click);
-
-    // Check1(0) is disabled at load, so "INIZIA" is the first control that can take the focus.
-    advance->setFocus(Qt::OtherFocusReason);
+    connect(advance, &QAbstractButton::clicked, &window, &Form1::Command1_Click);
+    connect(check, &QAbstractButton::clicked, &window, &Form1::Command2_Click);
+    connect(exit, &QAbstractButton::clicked, &window, &Form1::Command3_Click);
+    return byRole;
 }
 
-QWidget* Form1::control(Control control) const
-{
-    const auto found = byRole_.find(control);
-    return found == byRole_.end() ? nullptr : found->second;
-}
+QWidget* Form1::control(Control control) const { return board_.window().find(control); }
 
 void Form1::Command1_Click()
 {
@@ -80,19 +87,40 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        move(centredFramePosition(*this));
-    }
+    shown_ = true;
 }
 
 void Form1::setVisible(bool visible)
 {
+    const bool opening = visible && !shown_ && !isVisible();
+    if (opening) {
+        // The manager frames the window by these hints: they must be there when it is asked.
+        forbidMoving(*this);
+        frame_ = placeCentredBeforeShowing(*this);
+    }
     QDialog::setVisible(visible);
     if (visible) {
-        // After Qt has written its own hints on mapping the window.
+        // Again after Qt has written its own hints on mapping the window.
         forbidMoving(*this);
     }
+    if (opening) {
+        holdWindowState(*this);
+        followScreen(screen());
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::followScreen);
+    }
+}
+
+// A new screen size, a panel that comes or goes, or another screen: centred again there.
+void Form1::followScreen(QScreen* screen)
+{
+    disconnect(screenGeometry_);
+    disconnect(screenArea_);
+    if (screen == nullptr) {
+        return;
+    }
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &Form1::stayCentred);
+    screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &Form1::stayCentred);
+    stayCentred();
 }
 
 // Whatever moved the window, put it back in the centre: the window does not move.
@@ -102,15 +130,43 @@ void Form1::moveEvent(QMoveEvent* event)
     stayCentred();
 }
 
+// A window manager that resizes the window anyway: back to its one size.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (shown_ && size() != minimumSize()) {
+        QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+    }
+}
+
+// A window manager that minimises, maximises or fills the screen with it anyway: it comes back
+// at once, as it was, with the focus where it was.
+void Form1::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    constexpr Qt::WindowStates refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused) != 0) {
+        QTimer::singleShot(0, this, &Form1::restore);
+    }
+}
+
+void Form1::restore()
+{
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form1::stayCentred()
 {
     if (!shown_ || returning_ || !platformPlacesWindows()) {
         return;
     }
-    const QPoint home = centredFramePosition(*this);
-    if (pos() != home) {
+    const QPoint home = centredClientPosition(*this, frameMargins(*this, frame_));
+    if (geometry().topLeft() != home) {
         returning_ = true;
-        move(home);
+        setGeometry(QRect(home, size()));
         returning_ = false;
     }
 }

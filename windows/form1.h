@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QScreen>
 
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
 #include "accessibility.h"
-#include "controls.h"
 #include "drill.h"
 #include "qt_board_view.h"
 
 #include <map>
-#include <string_view>
 #endif
 
 namespace tremolanda {
@@ -37,6 +36,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
@@ -46,13 +47,20 @@ private:
     void Command2_Click();
     void Command3_Click();
     void stayCentred();
+    void followScreen(QScreen* screen);
+    void restore();
+    // Lays out the window's controls and wires them; what the drill addresses, by role.
+    static std::map<Control, QWidget*> buildBoard(Form1& window);
 
-    std::map<Control, QWidget*> byRole_;
-    QtBoardView view_{byRole_};
-    AnnouncingBoardView announced_{view_, byRole_};
-    Drill drill_{announced_};
+    // The window's controls behind the drill's operations, each built with all it needs; the
+    // drill is given the board it drives.
+    AnnouncingBoardView board_;
+    Drill drill_;
     bool shown_ = false;
     bool returning_ = false;
+    QMargins frame_;  // as the window manager announced it before the window opened
+    QMetaObject::Connection screenGeometry_;
+    QMetaObject::Connection screenArea_;
 };
 
 }  // namespace tremolanda

@@ -49,23 +49,14 @@ void Form2::closeEvent(QCloseEvent* event)
     emit runEnded();
 }
 
-void Form2::showEvent(QShowEvent* event)
+// Centred once, as it first opens; from then on it goes wherever the pupil puts it.
+void Form2::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (!shown_ && platformPlacesWindows()) {
-        move(centredFramePosition(*this));
+    if (visible && !placed_) {
+        placed_ = true;
+        placeCentredBeforeShowing(*this);
     }
-    shown_ = true;
-}
-
-// The window manager adds its frame only after the first showing: centre once more then.
-void Form2::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (shown_ && !framed_ && frameGeometry().size() != size() && platformPlacesWindows()) {
-        framed_ = true;
-        move(centredFramePosition(*this));
-    }
+    QWidget::setVisible(visible);
 }
 
 }  // namespace tremolanda

@@ -18,21 +18,20 @@ public:
     // The exercise window, once "ENTRA" has loaded it.
     Form1* form1() const { return form1_.get(); }
 
+    void setVisible(bool visible) override;
+
 signals:
     // The title window's close box, or the end of the run in the exercise window.
     void runEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Command1_Click();
 
     std::unique_ptr<Form1> form1_;
-    bool shown_ = false;
-    bool framed_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace tremolanda

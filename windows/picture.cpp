@@ -5,14 +5,11 @@
 #include <utility>
 
 namespace tremolanda {
-namespace {
 
 QPixmap loadIfPresent(const QString& path)
 {
     return !path.isEmpty() && QFile::exists(path) ? QPixmap(path) : QPixmap();
 }
-
-}  // namespace
 
 Picture::Picture(const QString& path, QString path2x, bool border, QWidget* parent) :
     QWidget(parent),
@@ -26,6 +23,11 @@ void Picture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QRect box = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (border_) {
+        // Filled, not stroked: on dense screens a stroked line leaves device pixels between it
+        // and the picture, through which the picture beneath shows.
+        painter.fillRect(rect(), Qt::black);
+    }
     if (devicePixelRatioF() > 1.0 && !densePath_.isEmpty()) {
         dense_ = loadIfPresent(densePath_);
         densePath_.clear();
@@ -37,10 +39,6 @@ void Picture::paintEvent(QPaintEvent* /*event*/)
         const bool shrinking = chosen.width() >= target.width() && chosen.height() >= target.height();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, shrinking);
         painter.drawPixmap(box, chosen);
-    }
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

@@ -1,20 +1,60 @@
 #include "placement.h"
 
+#include "frame_extents.h"
+
 #include <QGuiApplication>
-#include <QRect>
 #include <QScreen>
 
 namespace tremolanda {
+namespace {
 
-QPoint centredFramePosition(const QWidget& window)
+// Centred along one axis; a frame longer than the room starts at the edge that must stay in.
+int centredStart(int length, int roomStart, int roomLength, bool keepEnd)
+{
+    if (length <= roomLength) {
+        return roomStart + (roomLength - length) / 2;
+    }
+    return keepEnd ? roomStart + roomLength - length : roomStart;
+}
+
+}  // namespace
+
+QPoint centredFrame(QSize frame, QRect available)
+{
+    return {centredStart(frame.width(), available.left(), available.width(), true),
+            centredStart(frame.height(), available.top(), available.height(), false)};
+}
+
+QPoint centredClientPosition(const QWidget& window, QMargins frame)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
-        return window.pos();
+        return window.geometry().topLeft();
     }
-    QRect frame(QPoint(), window.frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    return frame.topLeft();
+    return centredFrame(window.size().grownBy(frame), screen->availableGeometry())
+        + QPoint(frame.left(), frame.top());
+}
+
+QMargins placeCentredBeforeShowing(QWidget& window)
+{
+    if (!platformPlacesWindows()) {
+        return {};
+    }
+    window.winId();  // the window manager can tell the frame only of a window that exists
+    const QMargins frame = expectedFrameMargins(window);
+    window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
+    return frame;
+}
+
+QMargins frameMargins(const QWidget& window, QMargins expected)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (outer == inner) {
+        return expected;
+    }
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 bool platformPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 namespace tremolanda {
 
@@ -13,7 +14,12 @@ namespace tremolanda {
 // no box can hold, or focus on a control that cannot take it throws.
 class QtBoardView final : public BoardView {
 public:
-    explicit QtBoardView(const std::map<Control, QWidget*>& controls) : controls_(controls) {}
+    explicit QtBoardView(std::map<Control, QWidget*> controls) : controls_(std::move(controls)) {}
+
+    // The widget behind a control; throws for one the window does not have.
+    QWidget& widget(Control control) const;
+    // The same, or nullptr.
+    QWidget* find(Control control) const;
 
     void SetCaption(Control control, std::string_view text) override;
     void SetText(Control control, std::string_view text) override;
@@ -25,10 +31,9 @@ public:
     void SetFocus(Control control) override;
 
 private:
-    QWidget& widget(Control control) const;
     template <class Widget> Widget& widgetAs(Control control) const;
 
-    const std::map<Control, QWidget*>& controls_;
+    std::map<Control, QWidget*> controls_;
 };
 
 }  // namespace tremolanda

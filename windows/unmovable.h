@@ -4,7 +4,7 @@
 
 namespace tremolanda {
 
-// Asks the window manager to offer only closing for this shown window: no moving, resizing,
+// Asks the window manager to offer only closing for this window: no moving, resizing,
 // minimising or maximising. X11 only; elsewhere it does nothing.
 void forbidMoving(QWidget& window);
 

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace tremolanda;
 
 namespace {
@@ -71,6 +74,7 @@ private slots:
     void missingPictureDrawsNothing();
     void transparentPixelsShowTheBackground();
     void densePictureOnDenseScreens();
+    void uppermostPictureAloneInItsBox();
     void windowsCarryTheirPictures_data();
     void windowsCarryTheirPictures();
 
@@ -155,6 +159,44 @@ void PictureTest::densePictureOnDenseScreens()
     const QImage drawn = render(picture, QSize(88, 88));
     const bool denseScreen = drawn.devicePixelRatio() > 1.0;
     QCOMPARE(at(drawn, 2, 2), denseScreen ? QColor(Qt::magenta) : topLeft);
+}
+
+// Run also at 150 % and 200 %: with all six shown, the burst's box holds its single-line border,
+// whole, and its own picture; nothing of the faces beneath shows between the two.
+void PictureTest::uppermostPictureAloneInItsBox()
+{
+#ifndef TREMOLANDA_PICTURES_BUILT_IN
+    QSKIP("the pictures are not built into this program yet");
+#endif
+    Form1 window;
+    for (int n = 1; n <= 6; ++n) {
+        window.findChild<Picture*>(QStringLiteral("Image%1").arg(n))->show();
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect box = window.findChild<Picture*>(QStringLiteral("Image6"))->geometry();
+    const QImage drawn = window.grab(box).toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const int edge = static_cast<int>(std::ceil(ratio));  // device pixels of border, and of what may touch it
+    const QColor black(Qt::black);
+    // The box's leftmost pixel lies behind Text1: the border shows on the other three sides.
+    const int hidden = static_cast<int>(std::lround(ratio));
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = hidden; x < drawn.width(); ++x) {
+            const int depth = std::min({y, drawn.width() - 1 - x, drawn.height() - 1 - y});
+            const QColor colour = drawn.pixelColor(x, y);
+            if (depth == 0) {
+                QVERIFY2(colour == black, qPrintable(QStringLiteral("border broken at %1,%2").arg(x).arg(y)));
+            } else if (depth <= edge) {
+                const bool white = colour.red() > 230 && colour.green() > 230 && colour.blue() > 230;
+                QVERIFY2(colour == black || white,
+                         qPrintable(QStringLiteral("%1 shows at %2,%3 between the border and the picture")
+                                        .arg(colour.name())
+                                        .arg(x)
+                                        .arg(y)));
+            }
+        }
+    }
 }
 
 void PictureTest::windowsCarryTheirPictures_data()

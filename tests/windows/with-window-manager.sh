@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own (with RandR, so the test can resize the screen)
+# under the named window manager, as a pupil's desktop would run the program.
+# Usage: with-window-manager.sh MANAGER COMMAND...
+# Exits 77 (skip) only when the server or the manager cannot start here.
+set -euo pipefail
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
+manager=$1
+shift
+command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
+command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
+command -v "$manager" >/dev/null || skip "the window manager $manager is not installed"
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The managers read and write their settings under the home folder: a fresh one, as on a new account.
+export HOME="$scratch/home"
+mkdir "$HOME"
+
+# The X server picks a free display itself and writes its number.
+Xvfb -displayfd 3 -nolisten tcp +extension RANDR -screen 0 1280x1024x24 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.05
+done
+[[ -s "$scratch/display" ]] || skip "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+"$manager" >"$scratch/manager.log" 2>&1 &
+pids+=($!)
+# A manager announces itself on the root window once it has taken over the screen.
+for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        break
+    fi
+    kill -0 "${pids[1]}" 2>/dev/null || skip "$manager did not start: $(cat "$scratch/manager.log")"
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did not take over the screen"
+
+export QT_QPA_PLATFORM=xcb
+export TREMOLANDA_WINDOW_MANAGER="$manager"
+"$@"

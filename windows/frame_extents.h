@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+namespace tremolanda {
+
+// The frame the window manager is going to draw around this window, asked for before the
+// window is shown. None where the platform or the manager cannot tell. X11 only.
+QMargins expectedFrameMargins(const QWidget& window);
+
+}  // namespace tremolanda

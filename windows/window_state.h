@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tremolanda {
+
+// Puts the window back, as soon as the window manager reports it, when it has been shaded,
+// maximised in either direction, made full-screen, stripped of its title bar or sent to another
+// desktop, whoever asked for it. X11 only; elsewhere the window's flags already forbid these.
+void holdWindowState(QWidget& window);
+
+}  // namespace tremolanda

@@ -208,6 +208,7 @@ private slots:
     void centredOnScreen();
     void textsFit_data();
     void textsFit();
+    void checkButtonOutlinedWhileABoxHasTheFocus();
     void exerciseWindowStaysPut_data();
     void exerciseWindowStaysPut();
     void frameCentredOnTheFreeArea_data();
@@ -419,6 +420,32 @@ void LayoutTest::textsFit()
                             .arg(needed.height())
                             .arg(room.width())
                             .arg(room.height())));
+}
+
+// "VERIFICA" is the button Enter presses from a check box, and wears the black outline that says so.
+void LayoutTest::checkButtonOutlinedWhileABoxHasTheFocus()
+{
+    Form1 window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::button(window, "Command1").click();
+    QCheckBox& box = testing::box(window, 1);
+    box.setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), &box);
+    QPushButton& check = testing::button(window, "Command2");
+    QVERIFY(check.isVisible());
+    const QImage drawn = check.grab().toImage();
+    const int right = drawn.width() - 1;
+    const int bottom = drawn.height() - 1;
+    for (const QPoint& point : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(right, bottom / 2),
+                                QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom)}) {
+        QVERIFY2(drawn.pixelColor(point) == QColor(Qt::black),
+                 qPrintable(QStringLiteral("%1 at %2,%3")
+                                .arg(drawn.pixelColor(point).name())
+                                .arg(point.x())
+                                .arg(point.y())));
+    }
 }
 
 void LayoutTest::exerciseWindowStaysPut_data()

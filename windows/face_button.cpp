@@ -14,6 +14,8 @@ FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent
     colours.setColor(QPalette::Dark, QColor(128, 128, 128));
     colours.setColor(QPalette::Shadow, Qt::black);
     setPalette(colours);
+    // The face and its edge cover the whole button: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FaceButton::paintEvent(QPaintEvent* /*unused*/)

@@ -1,4 +1,5 @@
 #include "desktop_needed.h"
+#include "early_fonts.h"
 #include "program.h"
 
 #include "tremolanda_version.h"
@@ -7,9 +8,11 @@
 
 int main(int argc, char* argv[])
 {
+    tremolanda::EarlyFontSetUp fonts;
     tremolanda::DesktopNeeded desktop;
     QApplication app(argc, argv);
     desktop.started();
+    fonts.finish();
     QApplication::setApplicationName(QString::fromUtf8(tremolanda::identity::applicationName));
     QApplication::setApplicationVersion(QString::fromUtf8(tremolanda::identity::applicationVersion));
     QApplication::setOrganizationName(QString::fromUtf8(tremolanda::identity::organizationName));

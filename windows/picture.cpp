@@ -5,14 +5,11 @@
 #include <utility>
 
 namespace tremolanda {
-namespace {
 
 QPixmap loadIfPresent(const QString& path)
 {
     return !path.isEmpty() && QFile::exists(path) ? QPixmap(path) : QPixmap();
 }
-
-}  // namespace
 
 Picture::Picture(const QString& path, QString path2x, bool border, QWidget* parent) :
     QWidget(parent),

@@ -5,6 +5,10 @@
 
 namespace tremolanda {
 
+// The picture at the resource path, or none where it is not built in. The toolkit keeps what it
+// decodes in its pixmap cache, so a second load of the same path decodes nothing.
+QPixmap loadIfPresent(const QString& path);
+
 // A picture stretched to fill its box exactly, in width and height independently. A missing
 // picture draws nothing, so the container's background shows.
 class Picture : public QWidget {

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "exercise_warm_up.h"
 #include "form2.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ namespace tremolanda {
 int runProgram()
 {
     Form2 title;
+    ExerciseWarmUp warmUp(title);
     // Ends the run even while a hidden window is left: the title window after "ENTRA".
     QObject::connect(&title, &Form2::runEnded, qApp, &QCoreApplication::quit);
     title.show();

@@ -66,7 +66,11 @@ void QtBoardView::SetValue(Control box, std::int16_t value)
     if (value < 0 || value >= static_cast<std::int16_t>(states.size())) {
         throw std::out_of_range("invalid value " + std::to_string(value) + " for " + controlName(box));
     }
-    check.setCheckState(states[static_cast<std::size_t>(value)]);
+    const Qt::CheckState state = states[static_cast<std::size_t>(value)];
+    // Setting the state a box already has would change nothing but repaint it.
+    if (check.checkState() != state) {
+        check.setCheckState(state);
+    }
 }
 
 std::int16_t QtBoardView::GetValue(Control box)

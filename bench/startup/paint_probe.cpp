@@ -1,8 +1,8 @@
 // Preloaded (LD_PRELOAD) into a Qt Widgets program, it watches from inside the toolkit and
 // changes nothing in the program: it writes the CLOCK_MONOTONIC time of each window's first
 // paint to the file named by PAINT_PROBE_REPORT, and, as PAINT_PROBE_SCENARIO says, ends the
-// run at the first paint ("start"), presses "ENTRA" and waits for the next window ("enter"),
-// or then presses the exercise buttons one by one ("press").
+// run at the first paint ("start"), presses "ENTRA" a quarter of a second later and waits for
+// the next window ("enter"), or then presses the exercise buttons one by one ("press").
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,6 +17,17 @@
 #include <string_view>
 
 namespace {
+
+// How long after the title window's first paint "ENTRA" is pressed, unless
+// PAINT_PROBE_ENTER_DELAY_MS says otherwise (under a profiler, which runs the program slower).
+constexpr int defaultEnterDelayMs = 250;
+
+int enterDelayMs()
+{
+    bool given = false;
+    const int delay = qEnvironmentVariableIntValue("PAINT_PROBE_ENTER_DELAY_MS", &given);
+    return given ? delay : defaultEnterDelayMs;
+}
 
 long long nowNs()
 {
@@ -74,10 +85,15 @@ private:
         if (scenario_ == "start") {
             QCoreApplication::quit();
         } else if (windowsPainted_ == 1) {
-            note("enter", nowNs());
-            if (QAbstractButton* enter = findButton(window, QStringLiteral("ENTRA"))) {
-                enter->click();
-            }
+            // No pupil reads the title and clicks within a quarter of a second of its showing.
+            QPointer<QWidget> title(window);
+            QTimer::singleShot(enterDelayMs(), this, [this, title] {
+                QAbstractButton* enter = title ? findButton(title, QStringLiteral("ENTRA")) : nullptr;
+                note("enter", nowNs());
+                if (enter != nullptr) {
+                    enter->click();
+                }
+            });
         } else {
             if (scenario_ == "press") {
                 pressAll(window);

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form1_layout.h"
 #include "guard.h"
+#include "one_press.h"
 #include "placement.h"
 #include "unmovable.h"
 #include "window_state.h"
@@ -57,6 +58,7 @@ std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
     connect(advance, &QAbstractButton::clicked, &window, &Form1::Command1_Click);
     connect(check, &QAbstractButton::clicked, &window, &Form1::Command2_Click);
     connect(exit, &QAbstractButton::clicked, &window, &Form1::Command3_Click);
+    pressOncePerGesture(window);
     return byRole;
 }
 

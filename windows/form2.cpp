@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form2_layout.h"
 #include "guard.h"
+#include "one_press.h"
 #include "placement.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     // Not a default button, but Enter on the focused button presses it.
     enter->setAutoDefault(true);
     connect(enter, &QAbstractButton::clicked, this, &Form2::Command1_Click);
+    pressOncePerGesture(*this);
     enter->setFocus(Qt::OtherFocusReason);
 }
 

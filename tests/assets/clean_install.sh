@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Installs the package with apt into a fresh minimal Debian 12 tree, starts the program as its
+# menu entry says under Xvfb, then removes it with apt and checks that nothing of it is left.
+# Runs as root (through sudo otherwise), for debootstrap and chroot; the tree takes the machine's
+# apt sources, and is removed again at the end.
+# Usage: clean_install.sh ROOT DEB_DIR
+set -euo pipefail
+[[ $(id -u) -eq 0 ]] || exec sudo "$0" "$@"
+root=$(realpath -m "$1")
+debs=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+"$here/../../tools/install-deps.sh" clean-install
+
+packages=("$debs"/tremolanda_*.deb)
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "expected one tremolanda_*.deb in $debs" >&2; exit 1; }
+
+# The Debian archive this machine uses: the first deb822 or one-line source that carries bookworm.
+mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    awk '/^URIs:/ { uri = $2 } /^Suites:/ && / bookworm( |$)/ { print uri; exit }')
+if [[ -z $mirror ]]; then
+    mirror=$(grep -hs '^deb .* bookworm ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+        awk '{ for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; exit } }')
+fi
+[[ -n $mirror ]] || { echo "no bookworm source in /etc/apt" >&2; exit 1; }
+
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+xvfb=""
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+
+rm -rf --one-file-system "$root"
+mkdir -p "$(dirname "$root")"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    { cat "$root.debootstrap.log" >&2; exit 1; }
+rm -f "$root.debootstrap.log"
+rm -f "$root"/etc/apt/sources.list "$root"/etc/apt/sources.list.d/*
+cp -L /etc/apt/sources.list "$root/etc/apt/" 2>/dev/null || true
+for source in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [[ -f $source ]] && cp -L "$source" "$root/etc/apt/sources.list.d/"
+done
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+in_root apt-get update -qq
+
+# Every path of the tree outside the scratch and cache folders.
+snapshot() {
+    in_root find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /var/cache/apt \
+        -o -path /var/lib/apt/lists -o -path /var/log \) -prune -o -print | sort
+}
+cp "${packages[0]}" "$root/tmp/"
+package=/tmp/$(basename "${packages[0]}")
+
+echo "== apt install $package"
+in_root apt-get install -y --no-install-recommends "$package" >"$root/tmp/install.log" 2>&1 ||
+    { cat "$root/tmp/install.log" >&2; exit 1; }
+grep -E '^[0-9]+ upgraded' "$root/tmp/install.log"
+in_root dpkg -L tremolanda | sort >"$root/tmp/tremolanda.files"
+
+# The menu entry's command, as a desktop would run it, on an Xvfb display of its own.
+entry=$(grep -l '^Exec=' "$root"/usr/share/applications/*.desktop | head -1)
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+echo "== the menu entry $(basename "$entry") runs: $exec_line"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/tmp/display" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $root/tmp/display ]] && break; sleep 0.1; done
+display=":$(cat "$root/tmp/display")"
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$display" sh -c "exec $exec_line" &
+program=$!
+shown=""
+for _ in $(seq 100); do
+    # With no window manager on the display, any window that names its class is the program's.
+    shown=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -E '": \("' || true)
+    [[ -n $shown ]] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+[[ -n $shown ]] || { echo "the program did not open its window" >&2; exit 1; }
+echo "$shown"
+
+# Once removed, no file of the package is left, nor any path that names it, nor a dpkg record.
+after=$root/tmp/tree-after
+echo "== apt remove tremolanda"
+in_root apt-get remove -y tremolanda 2>&1 | grep -E '^(Removing|[0-9]+ upgraded)'
+snapshot >"$after"
+status=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' tremolanda 2>/dev/null || true)
+left=$(comm -12 <(grep -v '^/\.$' "$root/tmp/tremolanda.files") "$after" |
+    while read -r path; do [[ -d $root$path ]] || echo "$path"; done)
+named=$(grep -i tremolanda "$after" || true)
+if [[ -n $left || -n $named || ($status != "" && $status != "un ") ]]; then
+    echo "left behind after apt remove (dpkg status '$status'):" >&2
+    printf '%s\n' "$left" "$named" >&2
+    exit 1
+fi
+echo "== removed: $(wc -l <"$root/tmp/tremolanda.files") paths of the package, none left; dpkg status '${status:-none}'"

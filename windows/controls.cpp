@@ -6,6 +6,7 @@
 #include "picture.h"
 #include "qt_text.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -17,7 +18,17 @@
 namespace tremolanda {
 namespace {
 
-const QString programIconPath = QStringLiteral(":/icons/tremolanda.ico");
+// The program's icon at every side the desktop's icons are drawn at, "16x16" to "256x256".
+const QString windowIconFolder = QStringLiteral(":/icons/hicolor");
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const QString& side : QDir(windowIconFolder).entryList(QDir::Dirs)) {
+        icon.addFile(windowIconFolder + QLatin1Char('/') + side + QStringLiteral("/apps/tremolanda.png"));
+    }
+    return icon;
+}
 
 // Labels, frames and check boxes draw their own opaque background.
 void paintBackground(QWidget& widget, Colour back)
@@ -141,7 +152,7 @@ void applyWindowRow(QWidget& window, const WindowRow& row)
     colours.setColor(QPalette::Window, toQColor(row.back));
     window.setPalette(colours);
     window.setAutoFillBackground(true);
-    window.setWindowIcon(QIcon(programIconPath));
+    window.setWindowIcon(windowIcon());
 }
 
 }  // namespace tremolanda

@@ -42,7 +42,7 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
 
 std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name)
 {
-    constexpr std::uint32_t mostItems = 4096;
+    constexpr std::uint32_t mostItems = 1U << 20;  // a window icon at 256 px is 64 Ki items
     const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, mostItems),
         nullptr));

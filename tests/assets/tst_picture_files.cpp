@@ -191,6 +191,16 @@ void PictureFiles::pixelsTellThePicturesApart_data()
     QTest::newRow("image1 yellow face") << 1 << faceCentre << yellow;
     QTest::newRow("image1 blue eye") << 1 << QPoint(39, 45) << QColor(1, 106, 225);
     QTest::newRow("image1 blue nose") << 1 << QPoint(56, 60) << QColor(1, 106, 225);
+    // The mouths, where they differ: the smile's thick blue stroke, the cross face's flat dark line,
+    // the clenched teeth's outline, the furious zigzag.
+    const QPoint smile(56, 85);
+    QTest::newRow("image1 smile in its own blue") << 1 << smile << QColor(0, 59, 250);
+    QTest::newRow("image1 face above the smile, where image2's mouth runs") << 1 << QPoint(56, 80) << yellow;
+    QTest::newRow("image2 dark blue mouth line") << 2 << QPoint(56, 80) << QColor(3, 56, 189);
+    QTest::newRow("image2 smudge, no smile, below its mouth") << 2 << smile << QColor(252, 255, 17);
+    QTest::newRow("image3 outline of the teeth") << 3 << QPoint(60, 82) << QColor(53, 77, 253);
+    QTest::newRow("image4 zigzag mouth") << 4 << smile << QColor(1, 106, 225);
+    QTest::newRow("image4 hair reaching the top edge") << 4 << QPoint(11, 0) << QColor(0, 41, 250);
     QTest::newRow("image2 yellow face") << 2 << faceCentre << yellow;
     QTest::newRow("image2 brighter smudge under the mouth") << 2 << QPoint(50, 88) << QColor(252, 255, 17);
     QTest::newRow("image3 yellow face") << 3 << faceCentre << yellow;
@@ -365,6 +375,15 @@ void PictureFiles::hicolorIcons()
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(image.pixelColor(side / 2, side * 5 / 8), QColor(255, 255, 255));  // the blank page
+    // In colour, as the desktop shows it: the cyan title strip along the page's top edge.
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    int cyan = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            cyan += pixels.pixelColor(x, y) == QColor(0, 255, 255) ? 1 : 0;
+        }
+    }
+    QVERIFY2(cyan >= side / 4, qPrintable(QStringLiteral("%1 cyan pixels").arg(cyan)));
 }
 
 QTEST_GUILESS_MAIN(PictureFiles)

@@ -1,6 +1,7 @@
 // What a screen reader learns from the exercise window through Qt's accessibility
 // interfaces, and the keyboard alone carrying a whole run.
 #include "form1.h"
+#include "form2.h"
 #include "qt_text.h"
 #include "support.h"
 
@@ -107,6 +108,8 @@ private slots:
     void tenseNamesFollowTheirCaptions();
     void otherControls_data();
     void otherControls();
+    void picturesDescribed_data();
+    void picturesDescribed();
     void errorCountIsItsValue();
     void toggleActionCountsAsTick_data();
     void toggleActionCountsAsTick();
@@ -269,6 +272,52 @@ void AccessibilityTest::otherControls()
     if (role == QAccessible::Graphic) {
         QVERIFY(!accessible(widget).text(QAccessible::Description).isEmpty());
     }
+}
+
+void AccessibilityTest::picturesDescribed_data()
+{
+    QTest::addColumn<bool>("exercise");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("Image1 content") << true << "Image1"
+                                    << "Faccina contenta"
+                                    << "Una faccina gialla che sorride";
+    QTest::addRow("Image2 cross") << true << "Image2"
+                                  << "Faccina imbronciata"
+                                  << "La faccina gialla aggrotta le sopracciglia e storce la bocca";
+    QTest::addRow("Image3 angry") << true << "Image3"
+                                  << "Faccina arrabbiata"
+                                  << "La faccina gialla stringe i denti";
+    QTest::addRow("Image4 furious") << true << "Image4"
+                                    << "Faccina furiosa"
+                                    << "La faccina diventa rosa, con i capelli dritti e la bocca a zigzag";
+    QTest::addRow("Image5 purple") << true << "Image5"
+                                   << "Faccina viola di rabbia"
+                                   << "La faccina diventa viola, con i capelli dritti";
+    QTest::addRow("Image6 burst")
+        << true << "Image6"
+        << "Scoppiata: POF !!!"
+        << QString::fromUtf8("La faccina \u00e8 scoppiata: resta un cerchio con la scritta POF !!!");
+    QTest::addRow("the title window's portrait") << false << "Image1"
+                                                 << "Ritratto"
+                                                 << "Il ritratto a fumetto di un uomo sorridente";
+}
+
+// What a screen reader says of each picture, word for word.
+void AccessibilityTest::picturesDescribed()
+{
+    QFETCH(bool, exercise);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Form2 title;
+    Form1 main;
+    QWidget& window = exercise ? static_cast<QWidget&>(main) : title;
+    auto* widget = window.findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(accessibleName(widget), name);
+    QCOMPARE(accessible(widget).text(QAccessible::Description), description);
 }
 
 // The count is the box's value: none before the first count, then each count written.

@@ -3,6 +3,7 @@
 #include "face_button.h"
 #include "form1.h"
 #include "form2.h"
+#include "placement.h"
 #include "qt_text.h"
 #include "support.h"
 
@@ -207,7 +208,11 @@ private slots:
     void centredOnScreen();
     void textsFit_data();
     void textsFit();
+    void checkButtonOutlinedWhileABoxHasTheFocus();
+    void exerciseWindowStaysPut_data();
     void exerciseWindowStaysPut();
+    void frameCentredOnTheFreeArea_data();
+    void frameCentredOnTheFreeArea();
     void titleWindowResizesAroundItsControls_data();
     void titleWindowResizesAroundItsControls();
 
@@ -417,14 +422,77 @@ void LayoutTest::textsFit()
                             .arg(room.height())));
 }
 
+// "VERIFICA" is the button Enter presses from a check box, and wears the black outline that says so.
+void LayoutTest::checkButtonOutlinedWhileABoxHasTheFocus()
+{
+    Form1 window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    testing::button(window, "Command1").click();
+    QCheckBox& box = testing::box(window, 1);
+    box.setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), &box);
+    QPushButton& check = testing::button(window, "Command2");
+    QVERIFY(check.isVisible());
+    const QImage drawn = check.grab().toImage();
+    const int right = drawn.width() - 1;
+    const int bottom = drawn.height() - 1;
+    for (const QPoint& point : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(right, bottom / 2),
+                                QPoint(right / 2, bottom), QPoint(0, bottom / 2), QPoint(right, bottom)}) {
+        QVERIFY2(drawn.pixelColor(point) == QColor(Qt::black),
+                 qPrintable(QStringLiteral("%1 at %2,%3")
+                                .arg(drawn.pixelColor(point).name())
+                                .arg(point.x())
+                                .arg(point.y())));
+    }
+}
+
+void LayoutTest::exerciseWindowStaysPut_data()
+{
+    QTest::addColumn<QPoint>("by");
+    QTest::addRow("moved horizontally") << QPoint(-30, 0);
+    QTest::addRow("moved vertically") << QPoint(0, 40);
+    QTest::addRow("moved both ways") << QPoint(-30, 40);
+}
+
 void LayoutTest::exerciseWindowStaysPut()
 {
+    QFETCH(QPoint, by);
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint home = window.pos();
-    window.move(home + QPoint(-30, 40));
+    window.move(home + by);
     QTRY_COMPARE(window.pos(), home);
+}
+
+void LayoutTest::frameCentredOnTheFreeArea_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addRow("whole screen") << QSize(726, 522) << QRect(0, 0, 1280, 1024) << QPoint(277, 251);
+    QTest::addRow("task bar along the bottom")
+        << QSize(728, 524) << QRect(0, 0, 1280, 998) << QPoint(276, 237);
+    QTest::addRow("panel along the top") << QSize(726, 522) << QRect(0, 30, 1280, 994) << QPoint(277, 266);
+    QTest::addRow("panel at the left") << QSize(726, 522) << QRect(64, 0, 1216, 1024) << QPoint(309, 251);
+    QTest::addRow("second screen to the right")
+        << QSize(726, 522) << QRect(1280, 0, 800, 600) << QPoint(1317, 39);
+    QTest::addRow("narrower than the frame: the right edge, with the close box, kept in")
+        << QSize(726, 522) << QRect(0, 0, 640, 600) << QPoint(-86, 39);
+    QTest::addRow("lower than the frame: the top edge, with the title bar, kept in")
+        << QSize(726, 522) << QRect(0, 24, 800, 456) << QPoint(37, 24);
+    QTest::addRow("smaller both ways") << QSize(726, 522) << QRect(0, 0, 640, 480) << QPoint(-86, 0);
+}
+
+// Where the frame goes, as a pure function of its size and the free area.
+void LayoutTest::frameCentredOnTheFreeArea()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, corner);
+    QCOMPARE(centredFrame(frame, available), corner);
 }
 
 void LayoutTest::titleWindowResizesAroundItsControls_data()

@@ -5,10 +5,13 @@
 #include "form2.h"
 #include "script.h"
 #include "support.h"
+#include "tremolanda_version.h"
 #include "x11_connection.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -136,6 +139,7 @@ private slots:
     void exerciseWindowFollowsTheScreen_data();
     void exerciseWindowFollowsTheScreen();
     void drillGoesOnAfterwards();
+    void programNamesItsEntry();
 
 private:
     void verifyInPlace();
@@ -334,6 +338,58 @@ void WindowManagerTest::drillGoesOnAfterwards()
     QTest::keyClick(exercise_, Qt::Key_Return);
     QCOMPARE(exercise_->drill().checkCount(), std::int16_t{1});
     QCOMPARE(exercise_->drill().errorCount(), std::int16_t{0});
+}
+
+// The real program, as a dock meets it: its window's class names the installed entry, whose file
+// name is the program's desktop file name, and its icon comes at every side the icons are drawn at.
+void WindowManagerTest::programNamesItsEntry()
+{
+    const QString entry = qEnvironmentVariable("TREMOLANDA_DESKTOP_ENTRY");
+    QProcess program;
+    program.start(qEnvironmentVariable("TREMOLANDA_PROGRAM"), {});
+    QVERIFY(program.waitForStarted());
+    const auto pid = static_cast<std::uint32_t>(program.processId());
+    xcb_window_t window = XCB_WINDOW_NONE;
+    const auto find = [&] {
+        for (const std::uint32_t client : windowProperty(x11::rootWindow(display()), "_NET_CLIENT_LIST")) {
+            if (firstItem(client, "_NET_WM_PID") == pid) {
+                window = client;
+            }
+        }
+        return window != XCB_WINDOW_NONE;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(find(), 10000);
+
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            display(), xcb_get_property(display(), 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+            nullptr),
+        &std::free);
+    QVERIFY(reply);
+    const QByteArray wmClass(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+    const QList<QByteArray> names = wmClass.split('\0');
+    QSettings desktop(entry, QSettings::IniFormat);
+    desktop.beginGroup(QStringLiteral("Desktop Entry"));
+    const QString startupClass = desktop.value(QStringLiteral("StartupWMClass")).toString();
+    QVERIFY2(!names.isEmpty() && QString::fromLatin1(names.front()) == startupClass,
+             qPrintable(QString::fromLatin1(wmClass) + QStringLiteral(" against ") + startupClass));
+    QCOMPARE(QFileInfo(entry).fileName(),
+             QString::fromUtf8(identity::desktopFileName) + QStringLiteral(".desktop"));
+
+    QStringList sides;
+    const std::vector<std::uint32_t> icon = windowProperty(window, "_NET_WM_ICON");
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + std::size_t{icon[at]} * icon[at + 1]) {
+        QCOMPARE(icon[at], icon[at + 1]);
+        sides << QString::number(icon[at]);
+    }
+    sides.sort();
+    QStringList expected = qEnvironmentVariable("TREMOLANDA_ICON_SIDES").split(QLatin1Char(','));
+    expected.sort();
+    QCOMPARE(sides, expected);
+
+    program.kill();
+    program.waitForFinished();
 }
 
 QTEST_MAIN(WindowManagerTest)

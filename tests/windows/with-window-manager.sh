@@ -16,6 +16,17 @@ command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
 command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
 command -v "$manager" >/dev/null || skip "the window manager $manager is not installed"
 
+# A desktop session has its session bus, which Qt looks for; without one, Qt's attempt leaves
+# 1032 bytes inside libdbus that the sanitizer build reports as a leak.
+if [[ -z "${TREMOLANDA_WM_SESSION:-}" ]] && command -v dbus-run-session >/dev/null; then
+    export TREMOLANDA_WM_SESSION=1
+    status=0
+    dbus-run-session -- "$0" "$manager" "$@" || status=$?
+    # 127 is dbus-run-session's own: it could not start the session bus.
+    [[ $status -eq 127 ]] && skip "dbus-run-session could not start a session bus"
+    exit "$status"
+fi
+
 scratch=$(mktemp -d)
 pids=()
 cleanup() {

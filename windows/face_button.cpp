@@ -13,6 +13,8 @@ FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face_);
+    // The face is fixed, so its caption is too: a desktop's light text would vanish on it.
+    colours.setColor(QPalette::ButtonText, Qt::black);
     colours.setColor(QPalette::Light, Qt::white);
     colours.setColor(QPalette::Midlight, face_.lighter(125));
     colours.setColor(QPalette::Dark, QColor(128, 128, 128));

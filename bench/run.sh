@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds in Release with the benchmarks and prints their figures as Markdown: start-up, memory
-# and press costs against a bare Qt window, offscreen and under Xvfb, then the logic benchmark.
+# and press costs against a bare Qt window, offscreen and under Xvfb, then the logic benchmark,
+# and, once the static Qt for Windows is cached (tools/windows/build.sh makes it), the Windows
+# build's start-up under Wine against a bare static Qt window.
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
 # BENCH_JOBS sets the build's parallel jobs (default: at most 4, for a machine others share).
 set -euo pipefail
@@ -43,3 +45,14 @@ logic() {
     echo '```'
 }
 section "The whole run of the logic" logic
+
+# The Windows build under Wine, when the static Qt for Windows is already there.
+if qt=$(tools/windows/static-qt.sh --cached); then
+    WINDOWS_BUILD_DIR=$PWD/build/bench-windows WINDOWS_BUILD_JOBS=$jobs \
+        tools/windows/build.sh -DTREMOLANDA_BENCH=ON >&2
+    section "Wine (the Windows build, $(wine --version 2>/dev/null), Xvfb, no window manager)" \
+        env WINE_RUN_KEEP_ENV=1 tools/windows/wine-run.sh /usr/bin/python3 bench/wine_startup.py "$runs" \
+        build/bench-windows/TremoLanda.exe build/bench-windows/bare_window.exe
+else
+    echo >&2 "No static Qt for Windows cached: tools/windows/build.sh makes it. Wine left out."
+fi

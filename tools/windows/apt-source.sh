@@ -18,6 +18,8 @@ done >"$state/sources.list"
 
 apt=(apt-get -q -o Dir::Etc::SourceParts="$state/parts" -o Dir::Etc::SourceList="$state/sources.list"
     -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache" -o Debug::NoLocking=1)
+# apt's download sandbox user cannot enter this private folder; root downloads as itself.
+[[ $(id -u) -eq 0 ]] && apt+=(-o APT::Sandbox::User=root)
 "${apt[@]}" update >/dev/null
 mkdir -p "$dest"
 (cd "$state" && "${apt[@]}" source --download-only "$spec" >/dev/null)

@@ -2,6 +2,7 @@
 # Prints the prefix of a static qtbase for 64-bit Windows, built from Debian's own source of the
 # installed qt6-base-dev, so that the machine's moc, rcc and uic match it exactly. The build is
 # cached outside the tree, keyed by that version and by the options below, and made when missing.
+# With --cached it only says whether the build is there: prints the prefix, or fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -56,6 +57,7 @@ if [[ -f "$prefix/.complete" && $(cat "$prefix/.complete") == "$stamp" ]]; then
     echo "$prefix"
     exit 0
 fi
+[[ "${1:-}" == --cached ]] && exit 1
 
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8

@@ -18,6 +18,9 @@
 namespace tremolanda {
 namespace {
 
+const QColor etchedLight(255, 255, 255);
+const QColor etchedDark(159, 159, 159);
+
 // The program's icon at every side the desktop's icons are drawn at, "16x16" to "256x256".
 const QString windowIconFolder = QStringLiteral(":/icons/hicolor");
 
@@ -49,8 +52,7 @@ QWidget* makeLabel(const ControlRow& row, Colour back, QWidget* parent)
     label->setIndent(0);
     paintBackground(*label, back);
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText,
-                     row.fore ? toQColor(*row.fore) : colours.color(QPalette::ButtonText));
+    colours.setColor(QPalette::WindowText, toQColor(row.fore.value_or(standardText)));
     label->setPalette(colours);
     return label;
 }
@@ -61,6 +63,11 @@ QWidget* makeFrame(Colour back, QWidget* parent)
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched in
     frame->setLineWidth(1);
     paintBackground(*frame, back);
+    // The etched lines as the light scheme draws them, whatever the desktop's scheme.
+    QPalette colours = frame->palette();
+    colours.setColor(QPalette::Light, etchedLight);
+    colours.setColor(QPalette::Dark, etchedDark);
+    frame->setPalette(colours);
     return frame;
 }
 
@@ -95,10 +102,8 @@ QWidget* makeTextBox(const ControlRow& row, QWidget* parent)
     box->document()->setDocumentMargin(1);
     box->viewport()->setCursor(Qt::ArrowCursor);
     QPalette colours = box->palette();
-    const QColor text = toQColor(row.fore.value_or(Colour{0, 0, 0}));
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Text, text);
-    }
+    colours.setColor(QPalette::Text, toQColor(row.fore.value_or(standardText)));
+    colours.setColor(QPalette::Base, toQColor(standardTextBoxBack));
     box->setPalette(colours);
     return box;
 }

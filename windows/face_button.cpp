@@ -1,7 +1,11 @@
 #include "face_button.h"
 
+#include "cached_look.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <cstdint>
 
 namespace tremolanda {
 
@@ -9,18 +13,25 @@ FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face_);
+    // The face is fixed, so its caption is too: a desktop's light text would vanish on it.
+    colours.setColor(QPalette::ButtonText, Qt::black);
     colours.setColor(QPalette::Light, Qt::white);
     colours.setColor(QPalette::Midlight, face_.lighter(125));
     colours.setColor(QPalette::Dark, QColor(128, 128, 128));
     colours.setColor(QPalette::Shadow, Qt::black);
     setPalette(colours);
-    // The face and its edge cover the whole button: nothing beneath needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FaceButton::paintEvent(QPaintEvent* /*unused*/)
 {
-    QPainter painter(this);
+    const auto state = static_cast<std::uint32_t>(isDown()) | static_cast<std::uint32_t>(hasFocus()) << 1U
+        | static_cast<std::uint32_t>(isDefault()) << 2U | static_cast<std::uint32_t>(isEnabled()) << 3U;
+    paintCachedLook(*this, state, font().key() + QLatin1Char('\n') + text(),
+                    [this](QPainter& painter) { drawLook(painter); });
+}
+
+void FaceButton::drawLook(QPainter& painter) const
+{
     QRect edge = rect();
     const bool sunken = isDown();
     if (hasFocus() || isDefault()) {

@@ -35,6 +35,11 @@ struct FontStyle {
     int stretch = 100;  // percent of the face's normal width
 };
 
+// What the rows leave to the system, in the standard colour scheme rather than the desktop's:
+// every background here is fixed, and a dark scheme's light text would vanish against it.
+inline constexpr Colour standardText{0, 0, 0};  // of labels and buttons
+inline constexpr Colour standardTextBoxBack{255, 255, 255};
+
 enum class Kind : std::uint8_t { Button, TextBox, CheckBox, Frame, Picture, Label };
 
 // One control of a window as it is at load. The rows of a window's table run front to
@@ -46,7 +51,7 @@ struct ControlRow {
     Twips place{};
     std::string_view caption{};
     std::optional<Colour> back{};  // a button's face, anything else's background; none: the window's
-    std::optional<Colour> fore{};  // none: the system's button-text colour
+    std::optional<Colour> fore{};  // none: standardText
     FontStyle font{};
     bool enabled = true;
     bool visible = true;

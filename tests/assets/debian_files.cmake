@@ -1,8 +1,9 @@
 # The files in debian/ that cannot read cmake/Identity.cmake say what it says: the maintainer in
 # debian/control, in every entry of debian/changelog and as debian/copyright's contact, and the
-# package's name. The program's dependencies are dpkg-shlibdeps's and the fonts, none written out by
+# package's name. Building needs what tools/packages-run.txt installs for a build. The program's
+# dependencies are dpkg-shlibdeps's and the fonts, none written out by
 # hand twice. Every lintian override stands under a comment that gives its reason.
-# -D DEBIAN=<the debian folder> -D MAINTAINER=<name <address>>
+# -D DEBIAN=<the debian folder> -D MAINTAINER=<name <address>> -D RUN_PACKAGES=<tools/packages-run.txt>
 cmake_minimum_required(VERSION 3.25)
 set(problems)
 file(STRINGS "${DEBIAN}/control" control)
@@ -21,6 +22,21 @@ string(REPLACE "," ";" depends "${depends}")
 foreach(dependency IN LISTS depends)
   if(NOT dependency MATCHES "^(\\$\\{(shlibs|misc):Depends\\}|fonts-[a-z0-9-]+)$")
     list(APPEND problems "debian/control's Depends names ${dependency}: libraries come from \${shlibs:Depends}")
+  endif()
+endforeach()
+
+# The run set's build tools and libraries, less build-essential (always there in a package build)
+# and the fonts (only for running).
+if(NOT control_text MATCHES "\nBuild-Depends:([^\n]*(\n[ \t][^\n]*)*)")
+  list(APPEND problems "debian/control has no Build-Depends")
+endif()
+string(REGEX REPLACE "\\([^)]*\\)|[ \t\n]" "" build_depends "${CMAKE_MATCH_1}")
+string(REPLACE "," ";" build_depends "${build_depends}")
+file(STRINGS "${RUN_PACKAGES}" run_packages REGEX "^[a-z0-9]")
+foreach(package IN LISTS run_packages)
+  string(REGEX REPLACE " .*" "" package "${package}")
+  if(NOT package MATCHES "^(build-essential|fonts-.*)$" AND NOT package IN_LIST build_depends)
+    list(APPEND problems "debian/control's Build-Depends lacks ${package}, which a build needs")
   endif()
 endforeach()
 

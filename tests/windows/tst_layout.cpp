@@ -38,8 +38,8 @@ struct Font {
 };
 
 // One control: place on the window (twips), caption, background or face (none for the count
-// and the pictures), text colour (none: the system's button-text colour), font, enabled and
-// visible at load.
+// and the pictures), text colour (none: black, the standard scheme's button text), font,
+// enabled and visible at load.
 struct LayoutRow {
     const char* name;
     TwipRect place;
@@ -267,7 +267,7 @@ void LayoutTest::controls()
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), expected.fore);
         QCOMPARE(box->palette().color(QPalette::Text), expected.fore);
-        QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 255));
     } else if (expected.back.isValid()) {
         QVERIFY(widget->autoFillBackground());
         QCOMPARE(widget->palette().color(widget->backgroundRole()), expected.back);
@@ -280,8 +280,7 @@ void LayoutTest::controls()
         }
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const QColor fore
-            = expected.fore.isValid() ? expected.fore : QApplication::palette().color(QPalette::ButtonText);
+        const QColor fore = expected.fore.isValid() ? expected.fore : QColor(0, 0, 0);
         QCOMPARE(label->palette().color(QPalette::WindowText), fore);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite (there the Debian
 # package is built, checked, installed into a fresh Debian tree and removed again), then builds it
-# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite there too.
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite there too,
+# then builds the Windows program and its MSI and runs their suites under Wine.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -13,3 +14,9 @@ ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTREMOLANDA_SANITIZE=ON
 cmake --build build/asan --parallel "$(nproc)"
 ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
+
+# The first Windows build also builds the static Qt for Windows, once, into a cache outside the tree.
+tools/windows/build.sh --tests
+wine_jobs=$(nproc)
+((wine_jobs > 6)) && wine_jobs=6  # each test runs a Wine prefix and an X server of its own
+ctest --test-dir build/windows --output-on-failure --parallel "$wine_jobs"

@@ -2,13 +2,15 @@
 # Builds in Release with the benchmarks and prints their figures as Markdown: start-up, memory
 # and press costs against a bare Qt window, offscreen and under Xvfb, then the logic benchmark.
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
+# BENCH_JOBS sets the build's parallel jobs (default: at most 4, for a machine others share).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 runs=${1:-21}
+jobs=${BENCH_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
 
 tools/install-deps.sh run test >&2
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTREMOLANDA_BENCH=ON -DBUILD_TESTING=OFF >&2
-cmake --build build/bench --parallel "$(nproc)" >&2
+cmake --build build/bench --parallel "$jobs" >&2
 
 startup=build/bench/bench/startup
 measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
@@ -17,20 +19,27 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
+# One platform's section: its title, then the command that runs the side-by-side measurement.
+section() {
+    local title=$1
+    shift
+    echo
+    echo "### $title"
+    echo
+    echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start of this section."
+    echo
+    "$@"
+}
+
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs),"
 echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev),"
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
-echo
-echo "### Offscreen (QT_QPA_PLATFORM=offscreen)"
-echo
-QT_QPA_PLATFORM=offscreen "${measure[@]}"
-echo
-echo "### Xvfb (xcb, no window manager)"
-echo
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${measure[@]}"
-echo
-echo "### The whole run of the logic"
-echo
-echo '```'
-build/bench/bench/logic_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
-echo '```'
+section "Offscreen (QT_QPA_PLATFORM=offscreen)" env QT_QPA_PLATFORM=offscreen "${measure[@]}"
+section "Xvfb (xcb, no window manager)" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "${measure[@]}"
+logic() {
+    echo '```'
+    build/bench/bench/logic_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
+    echo '```'
+}
+section "The whole run of the logic" logic

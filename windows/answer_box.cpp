@@ -1,9 +1,12 @@
 #include "answer_box.h"
 
+#include "cached_look.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
 #include <array>
+#include <cstdint>
 
 namespace tremolanda {
 namespace {
@@ -33,7 +36,13 @@ bool AnswerBox::hitButton(const QPoint& pos) const { return rect().contains(pos)
 
 void AnswerBox::paintEvent(QPaintEvent* /*unused*/)
 {
-    QPainter painter(this);
+    const auto state = static_cast<std::uint32_t>(isEnabled()) | static_cast<std::uint32_t>(isDown()) << 1U
+        | static_cast<std::uint32_t>(hasFocus()) << 2U | static_cast<std::uint32_t>(checkState()) << 3U;
+    paintCachedLook(*this, state, QString(), [this](QPainter& painter) { drawLook(painter); });
+}
+
+void AnswerBox::drawLook(QPainter& painter) const
+{
     QRect square(0, 0, squareSide, squareSide);
     square.moveCenter(rect().center());
 

@@ -16,6 +16,9 @@ protected:
     void nextCheckState() override;
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawLook(QPainter& painter) const;
 };
 
 }  // namespace tremolanda

@@ -1,7 +1,11 @@
 #include "face_button.h"
 
+#include "cached_look.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <cstdint>
 
 namespace tremolanda {
 
@@ -16,13 +20,18 @@ FaceButton::FaceButton(const QColor& face, QWidget* parent) : QPushButton(parent
     colours.setColor(QPalette::Dark, QColor(128, 128, 128));
     colours.setColor(QPalette::Shadow, Qt::black);
     setPalette(colours);
-    // The face and its edge cover the whole button: nothing beneath needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FaceButton::paintEvent(QPaintEvent* /*unused*/)
 {
-    QPainter painter(this);
+    const auto state = static_cast<std::uint32_t>(isDown()) | static_cast<std::uint32_t>(hasFocus()) << 1U
+        | static_cast<std::uint32_t>(isDefault()) << 2U | static_cast<std::uint32_t>(isEnabled()) << 3U;
+    paintCachedLook(*this, state, font().key() + QLatin1Char('\n') + text(),
+                    [this](QPainter& painter) { drawLook(painter); });
+}
+
+void FaceButton::drawLook(QPainter& painter) const
+{
     QRect edge = rect();
     const bool sunken = isDown();
     if (hasFocus() || isDefault()) {

@@ -14,10 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace tremolanda {
 
 Form1::Form1(QWidget* parent) :
@@ -172,20 +168,5 @@ void Form1::stayCentred()
         returning_ = false;
     }
 }
-
-#ifdef Q_OS_WIN
-// Refuse the system menu's Move and drags of the caption.
-bool Form1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    const auto* msg = static_cast<const MSG*>(message);
-    const bool systemMove = msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == SC_MOVE;
-    const bool captionDrag = msg->message == WM_NCLBUTTONDOWN && msg->wParam == HTCAPTION;
-    if (systemMove || captionDrag) {
-        *result = 0;
-        return true;
-    }
-    return QDialog::nativeEvent(eventType, message, result);
-}
-#endif
 
 }  // namespace tremolanda

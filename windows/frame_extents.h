@@ -6,7 +6,7 @@
 namespace tremolanda {
 
 // The frame the window manager is going to draw around this window, asked for before the
-// window is shown. None where the platform or the manager cannot tell. X11 only.
+// window is shown. None where the platform or the manager cannot tell. X11 and Windows.
 QMargins expectedFrameMargins(const QWidget& window);
 
 }  // namespace tremolanda

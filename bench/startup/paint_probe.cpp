@@ -18,8 +18,9 @@
 
 namespace {
 
-// How long after the title window's first paint "ENTRA" is pressed, unless
-// PAINT_PROBE_ENTER_DELAY_MS says otherwise (under a profiler, which runs the program slower).
+// How long after the title window's first paint "ENTRA" is pressed (as startup_runner says in
+// its report), unless PAINT_PROBE_ENTER_DELAY_MS says otherwise, as under a profiler, which runs
+// the program slower.
 constexpr int defaultEnterDelayMs = 250;
 
 int enterDelayMs()

@@ -15,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -97,6 +98,26 @@ double median(std::vector<double> values)
 
 double ms(long long ns) { return static_cast<double>(ns) / 1e6; }
 
+// The probe presses "ENTRA" this long after the title window's first paint.
+constexpr int enterDelayMs = 250;
+
+// What the program aims for on each platform; a window system that copies each frame to a
+// server leaves less for the program to lose against the bare window.
+struct Goals {
+    double againstBare;
+    double againstText;
+    double rssOverBareMiB;
+    double enterMs;
+    double advanceMs;
+    double checkMs;
+};
+
+Goals goalsFor(const char* platform)
+{
+    const bool offscreen = platform != nullptr && std::string_view(platform) == "offscreen";
+    return offscreen ? Goals{1.5, 1.05, 3, 8, 0.3, 0.25} : Goals{1.15, 1.00, 3, 8, 0.3, 0.25};
+}
+
 struct StartFigures {
     std::vector<double> firstPaintMs, exitMs, peakRssMiB;
 };
@@ -150,34 +171,42 @@ int main(int argc, char* argv[])
             collect("check_handler", checkHandlerMs);
         }
 
-        const auto row = [](const char* what, const std::vector<double>& a, const std::vector<double>& b,
-                            const std::vector<double>& c, const char* unit, bool ratio, const char* goal) {
+        const Goals goals = goalsFor(std::getenv("QT_QPA_PLATFORM"));
+        const auto ratioRow = [](const char* what, const std::vector<double>& a, const std::vector<double>& b,
+                                 const std::vector<double>& c, double bareGoal, double textGoal) {
             const double x = median(a), y = median(b), z = median(c);
-            if (ratio) {
-                std::printf("| %s | %.1f %s | %.1f %s | **%.2f×** | %.1f %s | %.2f× | %s |\n", what, x, unit,
-                            y, unit, x / y, z, unit, x / z, goal);
-            } else {
-                std::printf("| %s | %.1f %s | %.1f %s | **%+.1f %s** | %.1f %s | %+.1f %s | %s |\n", what, x,
-                            unit, y, unit, x - y, unit, z, unit, x - z, unit, goal);
-            }
+            std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | **%.2f×** (≤ %.2f×) | **%.2f×** (≤ %.2f×) |\n",
+                        what, x, y, z, x / y, bareGoal, x / z, textGoal);
         };
-        std::printf("| median of %d runs | tremolanda | bare window | against bare | bare window with text "
-                    "| against text | goal |\n",
-                    runs);
-        std::printf("|---|---|---|---|---|---|---|\n");
-        row("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs,
-            textFloor.firstPaintMs, "ms", true, "≤ 1.10× bare");
-        row("process start → exit after that paint", ours.exitMs, floor.exitMs, textFloor.exitMs, "ms", true,
-            "≤ 1.10× bare");
-        row("peak RSS", ours.peakRssMiB, floor.peakRssMiB, textFloor.peakRssMiB, "MiB", false, "≤ +4 MiB");
+        std::printf(
+            "| median of %d runs | tremolanda | bare window | bare window with text | against bare (goal) "
+            "| against text (goal) |\n",
+            runs);
+        std::printf("|---|---|---|---|---|---|\n");
+        ratioRow("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs,
+                 textFloor.firstPaintMs, goals.againstBare, goals.againstText);
+        const double rss = median(ours.peakRssMiB), bareRss = median(floor.peakRssMiB),
+                     textRss = median(textFloor.peakRssMiB);
+        std::printf(
+            "| peak RSS | %.1f MiB | %.1f MiB | %.1f MiB | **%+.1f MiB** (≤ +%.0f MiB) | %+.1f MiB |\n", rss,
+            bareRss, textRss, rss - bareRss, goals.rssOverBareMiB, rss - textRss);
+        std::printf(
+            "| process start → exit after that paint | %.1f ms | %.1f ms | %.1f ms | %.2f× | %.2f× |\n",
+            median(ours.exitMs), median(floor.exitMs), median(textFloor.exitMs),
+            median(ours.exitMs) / median(floor.exitMs), median(ours.exitMs) / median(textFloor.exitMs));
         std::printf("\n| median, tremolanda | time | goal |\n|---|---|---|\n");
-        std::printf("| \"ENTRA\" → main window painted | %.2f ms | < 15 ms |\n", median(enterMs));
-        std::printf("| advance press, click → repainted | %.3f ms | < 0.5 ms |\n", median(advanceMs));
+        std::printf("| \"ENTRA\" → exercise window painted | **%.2f ms** | ≤ %.0f ms |\n", median(enterMs),
+                    goals.enterMs);
+        std::printf("| advance press, click → repainted | **%.3f ms** | ≤ %.2f ms |\n", median(advanceMs),
+                    goals.advanceMs);
         std::printf("| advance press, handler alone | %.3f ms | |\n", median(advanceHandlerMs));
-        std::printf("| check press, click → repainted | %.3f ms | < 0.5 ms |\n", median(checkMs));
+        std::printf("| check press, click → repainted | **%.3f ms** | ≤ %.2f ms |\n", median(checkMs),
+                    goals.checkMs);
         std::printf("| check press, handler alone | %.3f ms | |\n", median(checkHandlerMs));
-        std::printf("\nPresses timed: %zu advance, %zu check, from %d whole runs.\n", advanceMs.size(),
-                    checkMs.size(), runs);
+        std::printf(
+            "\nPresses timed: %zu advance, %zu check, from %d whole runs; \"ENTRA\" pressed %d ms after the "
+            "title window's first paint.\n",
+            advanceMs.size(), checkMs.size(), runs, enterDelayMs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_runner: %s\n", error.what());
         return 1;

@@ -1,7 +1,8 @@
-// The Windows resources as the resource compiler builds them: the version record's fixed fields and
-// texts, entry by entry in order, and the icon group. Reads the .res that windres made of the
-// generated tremolanda.rc (path in TREMOLANDA_RES_FILE), and expects the version of the top entry
-// of debian/changelog (path in TREMOLANDA_CHANGELOG).
+// The Windows resources: the version record's fixed fields and texts, entry by entry in order, and
+// the icon group with its three images. Reads them out of the built executable (path in
+// TREMOLANDA_EXE_FILE) where there is one, else out of the .res that windres made of the generated
+// tremolanda.rc (path in TREMOLANDA_RES_FILE), and expects the version of the top entry of
+// debian/changelog (path in TREMOLANDA_CHANGELOG).
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +62,72 @@ QList<Resource> readRes(const QByteArray& file)
             resources << resource;
         }
         at = alignedTo4(at + headerSize + dataSize);
+    }
+    return resources;
+}
+
+// The resource tree of a PE executable: type, then name, then language, then the data entry.
+constexpr quint32 subdirectoryFlag = 0x80000000U;
+
+struct PeImage {
+    QByteArray file;
+    qsizetype resourceSection = 0;  // file offset of the resource directory
+    quint32 resourceRva = 0;
+};
+
+std::optional<PeImage> openPe(const QByteArray& file)
+{
+    if (file.size() < 0x40 || file.left(2) != "MZ") {
+        return std::nullopt;
+    }
+    const qsizetype pe = le32(file, 0x3c);
+    if (file.mid(pe, 4) != QByteArray("PE\0\0", 4)) {
+        return std::nullopt;
+    }
+    const quint16 sections = le16(file, pe + 6);
+    const quint16 optionalSize = le16(file, pe + 20);
+    const qsizetype optional = pe + 24;
+    if (le16(file, optional) != 0x20b) {  // PE32+, a 64-bit image
+        return std::nullopt;
+    }
+    const quint32 rva = le32(file, optional + 112 + 2 * 8);  // data directory 2: resources
+    for (quint16 i = 0; i < sections; ++i) {
+        const qsizetype header = optional + optionalSize + i * 40;
+        const quint32 virtualAddress = le32(file, header + 12);
+        const quint32 rawSize = le32(file, header + 16);
+        if (rva >= virtualAddress && rva < virtualAddress + rawSize) {
+            return PeImage{file, le32(file, header + 20) + (rva - virtualAddress), rva};
+        }
+    }
+    return std::nullopt;
+}
+
+// The entries of one resource directory: (id, offset of the entry's target within the section).
+QList<std::pair<quint32, quint32>> directoryEntries(const PeImage& image, quint32 offset)
+{
+    const qsizetype at = image.resourceSection + offset;
+    const int count = le16(image.file, at + 12) + le16(image.file, at + 14);
+    QList<std::pair<quint32, quint32>> entries;
+    for (int i = 0; i < count; ++i) {
+        entries.append({le32(image.file, at + 16 + i * 8), le32(image.file, at + 20 + i * 8)});
+    }
+    return entries;
+}
+
+QList<Resource> readPe(const PeImage& image)
+{
+    QList<Resource> resources;
+    for (const auto& [type, names] : directoryEntries(image, 0)) {
+        for (const auto& [name, languages] : directoryEntries(image, names & ~subdirectoryFlag)) {
+            for (const auto& [language, data] : directoryEntries(image, languages & ~subdirectoryFlag)) {
+                const qsizetype entry = image.resourceSection + data;
+                const quint32 dataRva = le32(image.file, entry);
+                const quint32 size = le32(image.file, entry + 4);
+                const qsizetype at = image.resourceSection + (dataRva - image.resourceRva);
+                resources << Resource{(type & subdirectoryFlag) != 0 ? 0 : int(type),
+                                      image.file.mid(at, size)};
+            }
+        }
     }
     return resources;
 }
@@ -152,9 +222,16 @@ private slots:
 
 void VersionRecord::initTestCase()
 {
-    QFile file(qEnvironmentVariable("TREMOLANDA_RES_FILE"));
+    const QString exe = qEnvironmentVariable("TREMOLANDA_EXE_FILE");
+    QFile file(exe.isEmpty() ? qEnvironmentVariable("TREMOLANDA_RES_FILE") : exe);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable("cannot read " + file.fileName()));
-    resources = readRes(file.readAll());
+    if (exe.isEmpty()) {
+        resources = readRes(file.readAll());
+    } else {
+        const std::optional<PeImage> image = openPe(file.readAll());
+        QVERIFY2(image, "not a 64-bit Windows executable with resources");
+        resources = readPe(*image);
+    }
     QVERIFY(!resources.isEmpty());
 
     QFile changelog(qEnvironmentVariable("TREMOLANDA_CHANGELOG"));
@@ -234,6 +311,19 @@ void VersionRecord::iconGroupHasThreeImages()
     QVERIFY(group);
     QCOMPARE(le16(group->data, 2), 1);  // icon
     QCOMPARE(le16(group->data, 4), 3);
+    // Width, height, colours and bits per pixel of each image, as the group lists them.
+    QStringList images;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray entry = group->data.mid(6 + i * 14, 14);
+        images << QStringLiteral("%1x%2 %3 colours %4 bpp")
+                      .arg(quint8(entry[0]))
+                      .arg(quint8(entry[1]))
+                      .arg(quint8(entry[2]))
+                      .arg(le16(entry, 6));
+    }
+    const QStringList expectedImages{"32x32 2 colours 1 bpp", "32x32 16 colours 4 bpp",
+                                     "16x16 16 colours 4 bpp"};
+    QCOMPARE(images, expectedImages);
     int icons = 0;
     for (const Resource& r : resources) {
         icons += r.type == rtIcon ? 1 : 0;

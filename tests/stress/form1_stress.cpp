@@ -43,7 +43,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext& /*unused*/, const
 {
     if (type == QtDebugMsg || type == QtInfoMsg) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    } else if (!testing::isOffscreenNoise(message)) {
+    } else if (!testing::isPlatformNoise(message)) {
         windowMessages.append(message);
     }
 }

@@ -14,7 +14,7 @@ QtMessageHandler passOn = nullptr;
 
 void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (isOffscreenNoise(message)) {
+    if (isPlatformNoise(message)) {
         return;
     }
     if (passOn != nullptr) {
@@ -24,9 +24,11 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 
 }  // namespace
 
-bool isOffscreenNoise(const QString& message)
+bool isPlatformNoise(const QString& message)
 {
-    return message.contains(QLatin1String("does not support propagateSizeHints()"));
+    // The offscreen platform's, and Wine's, which lacks per-monitor scaling of window frames.
+    return message.contains(QLatin1String("does not support propagateSizeHints()"))
+        || message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"));
 }
 
 void filterOffscreenNoise()

@@ -10,15 +10,17 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QString>
 
 #include <string_view>
 
 namespace tremolanda::testing {
 
-// The offscreen platform's harmless "does not support propagateSizeHints()" note.
-bool isOffscreenNoise(const QString& message);
+// A harmless note of the platform itself, not of the program: offscreen's "does not support
+// propagateSizeHints()", Wine's missing frame scaling.
+bool isPlatformNoise(const QString& message);
 
-// Drops the offscreen platform's harmless notes and passes every other message on.
+// Drops the platforms' harmless notes and passes every other message on.
 void filterOffscreenNoise();
 
 QPushButton& button(const QWidget& window, std::string_view name);

@@ -456,6 +456,9 @@ void AccessibilityTest::changesAreAnnounced()
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QSKIP("accessibility is never active on the offscreen platform; run under an AT-SPI bus");
     }
+    if (QGuiApplication::platformName() == QLatin1String("windows") && !QAccessible::isActive()) {
+        QSKIP("on Windows accessibility turns on when a screen reader asks for it, and none runs here");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 
     Form1 window;

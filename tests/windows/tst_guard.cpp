@@ -17,7 +17,7 @@ QStringList captured;
 
 void capture(QtMsgType type, const QMessageLogContext& /*unused*/, const QString& message)
 {
-    if (type == QtCriticalMsg) {
+    if (type == QtCriticalMsg && !testing::isPlatformNoise(message)) {
         captured << message;
     }
 }
@@ -91,7 +91,7 @@ void GuardTest::failingCheckLeavesWindowUsable()
 
     check.hide();
     check.click();
-    QCOMPARE(captured.size(), 1);
+    QVERIFY2(captured.size() == 1, qPrintable(captured.join(QLatin1String(" | "))));
     QVERIFY2(captured.first().startsWith(QLatin1String("tremolanda: Command2_Click stopped: ")),
              qPrintable(captured.first()));
     QCOMPARE(window.drill().checkCount(), 1);

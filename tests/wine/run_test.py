@@ -1,0 +1,141 @@
+"""TremoLanda.exe under Wine's own Windows frames, driven as a pupil drives it: the title window
+opens centred and can be moved; "ENTRA" by Enter; the exercise window opens centred and stays in
+place after a caption drag and after the system menu's Move and Size; a whole run answered right
+by clicks and Enter reaches the grade; "ESCI" ends the program.
+
+Usage (in a prepared Wine prefix and display, see tools/windows/wine-run.sh): run_test.py TremoLanda.exe"""
+
+import subprocess
+import sys
+import time
+
+import desktop
+
+TITLE_BACKGROUND = (255, 224, 192)
+TITLE_CLIENT = (378, 267)
+EXERCISE_BACKGROUND = (0, 128, 128)
+EXERCISE_CLIENT = (724, 501)
+
+# Where the pupil clicks on the exercise window, in twips from its client area's top-left corner.
+ADVANCE_OR_CHECK = (240, 6360, 2295, 855)
+EXIT = (9720, 6240, 975, 975)
+GRADE_LINE = (2760, 6360, 6375, 855)
+PICTURE = (8520, 2760, 1335, 1320)
+BOX_SIDE = 255
+BOXES = {
+    0: (2040, 1560), 1: (3120, 1560), 2: (4200, 1560), 3: (5400, 1560), 4: (6360, 1560),
+    5: (7440, 1560), 6: (8640, 1560), 7: (1800, 2400), 8: (1800, 3000), 9: (1800, 3600),
+    10: (1800, 4200), 11: (4920, 2400), 12: (4920, 3000), 13: (4920, 3600), 14: (4920, 4200),
+    15: (2640, 5520), 16: (3600, 5520), 17: (4680, 5520), 24: (6120, 5520), 25: (8520, 5520),
+    26: (7320, 5520),
+}
+# The right answers of the ten verbs, one box per stage: mood, tense, and person where there is one.
+RIGHT_ANSWERS = [
+    (0, 11, 24),  # siamo andati
+    (6, 7),  # correndo
+    (1, 12, 25),  # avessero mangiato
+    (0, 10, 24),  # andremo
+    (1, 11, 16),  # tu abbia studiato
+    (2, 7, 17),  # leggerebbe
+    (5, 11),  # dormito
+    (0, 8, 26),  # giocavate
+    (0, 9, 24),  # andammo
+    (4, 11),  # aver mangiato
+]
+FIRST_PICTURE_YELLOW = (241, 252, 66)
+DOUBLE_CLICK_TIME = 0.6  # seconds: Windows' default is 0.5
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_centred(window, desk, name):
+    """The frame is centred on the desktop: the client area's centre, below it by half the caption."""
+    cx, cy = desktop.centre(window)
+    dx, dy = desktop.centre(desk)
+    expect(abs(cx - dx) <= 1, f"{name} is not centred across: client {window}, desktop {desk}")
+    expect(0 <= cy - dy <= 20, f"{name} is not centred from top to bottom: client {window}, desktop {desk}")
+
+
+def caption_point(window):
+    return (window[0] + window[2] // 3, window[1] - 8)
+
+
+def main(exe):
+    desktop.use_virtual_desktop()
+    screen = desktop.Screen()
+    program = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        run(screen)
+        status = program.wait(timeout=30)
+    finally:
+        if program.poll() is None:
+            program.kill()
+    expect(status == 0, f"the program ended with status {status}")
+    print("PASS: the whole run under Wine's frames")
+
+
+def run(screen):
+    title = screen.wait_for_box(TITLE_BACKGROUND, TITLE_CLIENT)
+    desk = screen.box(desktop.DESKTOP_COLOUR)
+    expect(desk is not None and desk[2:] == desktop.DESKTOP, f"no {desktop.DESKTOP} desktop: {desk}")
+    check_centred(title, desk, "the title window")
+
+    # The title window moves with its caption.
+    screen.drag(caption_point(title), (-120, -60))
+    moved = screen.box(TITLE_BACKGROUND)
+    expect(moved == (title[0] - 120, title[1] - 60, *TITLE_CLIENT), f"the title window did not move: {title} -> {moved}")
+
+    screen.key("Return")  # "ENTRA" has the focus
+    exercise = screen.wait_for_box(EXERCISE_BACKGROUND, EXERCISE_CLIENT)
+    screen.wait_until_gone(TITLE_BACKGROUND)
+    check_centred(exercise, desk, "the exercise window")
+
+    # The exercise window stays where it is: caption drag, then the system menu's Move and Size
+    # by the keyboard, as far as they are offered.
+    screen.drag(caption_point(exercise), (150, 90))
+    expect(screen.box(EXERCISE_BACKGROUND) == exercise, "a caption drag moved the exercise window")
+    for command, arrows in (("m", ["Right", "Down"]), ("s", ["Right", "Down"])):
+        screen.key("space", modifier="Alt_L", pause=0.6)
+        screen.key(command, pause=0.4)
+        for arrow in arrows * 8:
+            screen.key(arrow, pause=0.05)
+        screen.key("Return", pause=0.4)
+        screen.key("Escape", pause=0.4)
+        now = screen.box(EXERCISE_BACKGROUND)
+        expect(now == exercise, f"the system menu's '{command}' moved or sized the exercise window: {exercise} -> {now}")
+
+    # The whole run, every stage answered right; "VERIFICA" alternately by mouse and by Enter.
+    press = lambda place: screen.click(*desktop.at_twips(exercise, *place))
+    press(ADVANCE_OR_CHECK)  # "INIZIA"
+    checks = 0
+    for verb in RIGHT_ANSWERS:
+        for box in verb:
+            left, top = BOXES[box]
+            press((left, top, BOX_SIDE, BOX_SIDE))
+            checks += 1
+            if checks % 2:
+                press(ADVANCE_OR_CHECK)
+            else:
+                screen.key("Return")
+        # A click on the button that took the check button's place, within the double-click
+        # time, would be the second click of a double click, which presses nothing.
+        time.sleep(DOUBLE_CLICK_TIME)
+        press(ADVANCE_OR_CHECK)  # "Prosegui", and after the tenth verb "VOTO"
+    time.sleep(0.5)
+
+    shot = screen.grab()
+    grade = (exercise[0] + GRADE_LINE[0] // 15, exercise[1] + GRADE_LINE[1] // 15, GRADE_LINE[2] // 15, GRADE_LINE[3] // 15)
+    red = screen.count(grade, lambda p: p[0] > 200 and p[1] < 80 and p[2] < 80, shot)
+    expect(red > 50, f"no grade written in red on the message line ({red} red pixels)")
+    picture = (exercise[0] + PICTURE[0] // 15, exercise[1] + PICTURE[1] // 15, PICTURE[2] // 15, PICTURE[3] // 15)
+    yellow = screen.count(picture, lambda p: p == FIRST_PICTURE_YELLOW, shot)
+    expect(yellow > 500, f"the first, content face is not in view after a run with no error ({yellow} yellow pixels)")
+
+    press(EXIT)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

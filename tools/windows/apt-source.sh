@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fetches and unpacks one Debian source package through an apt state of its own, so that the
+# machine's package lists stay as they are. The archive is the one the machine's apt already uses.
+# Usage: tools/windows/apt-source.sh PACKAGE=VERSION DEST_DIR
+set -euo pipefail
+spec=$1 dest=$2
+state=$(mktemp -d)
+trap 'rm -rf "$state"' EXIT
+mkdir -p "$state/parts" "$state/lists/partial" "$state/cache/archives/partial"
+
+# The machine's binary sources, turned into source sources: deb822 files and one-line lists alike.
+for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f "$file" ]] && sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$state/parts/$(basename "$file")"
+done
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f "$file" ]] && sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
+done >"$state/sources.list"
+
+apt=(apt-get -q -o Dir::Etc::SourceParts="$state/parts" -o Dir::Etc::SourceList="$state/sources.list"
+    -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache" -o Debug::NoLocking=1)
+"${apt[@]}" update >/dev/null
+mkdir -p "$dest"
+(cd "$state" && "${apt[@]}" source --download-only "$spec" >/dev/null)
+dsc=$(ls "$state"/*.dsc)
+dpkg-source --no-check -x "$dsc" "$dest/source" >/dev/null

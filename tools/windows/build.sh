@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Windows program and its MSI on Debian 12, installing what it needs: a static Qt for
+# Windows from Debian's own source (once, cached), then TremoLanda.exe and the installer in
+# build/windows. With --tests the build includes the test suites that run under Wine.
+# Usage: tools/windows/build.sh [--tests]
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+testing=OFF
+[[ "${1:-}" == --tests ]] && testing=ON
+
+"$repo/tools/install-deps.sh" run windows
+[[ $testing == ON ]] && "$repo/tools/install-deps.sh" test
+qt=$("$repo/tools/windows/static-qt.sh")
+
+build=$repo/build/windows
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+echo "Built $build/TremoLanda.exe and $(find "$build" -maxdepth 1 -name "*.msi")"

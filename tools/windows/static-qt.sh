@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Prints the prefix of a static qtbase for 64-bit Windows, built from Debian's own source of the
+# installed qt6-base-dev, so that the machine's moc, rcc and uic match it exactly. The build is
+# cached outside the tree, keyed by that version and by the options below, and made when missing.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+if [[ $(id -u) -eq 0 ]]; then
+    default_cache=/var/cache/tremolanda
+else
+    default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tremolanda
+fi
+cache=${TREMOLANDA_CACHE:-$default_cache}
+prefix=$cache/qtbase-$version-mingw64-static
+
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    # Modules the program does not use.
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_opengl=OFF
+    -DINPUT_opengl=no
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_androiddeployqt=OFF
+    # Qt's bundled copies: the target has no system libraries of these.
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    # The Debian source lacks 3rdparty/wintab, which tablet events need.
+    -DFEATURE_tabletevent=OFF
+    # Direct2D off takes DirectWrite 3 with it, or the font database fails to link; GDI's serves.
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+)
+stamp="$version ${options[*]} $(sha256sum "$repo/cmake/mingw-w64-x86_64.cmake" | cut -c1-16)"
+
+if [[ -f "$prefix/.complete" && $(cat "$prefix/.complete") == "$stamp" ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+jobs=$(nproc)
+((jobs > 8)) && jobs=8
+work=$cache/qtbase-$version-work
+rm -rf "$prefix" "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+{
+    echo "Building static Qt $version for Windows into $prefix (once; $jobs jobs)"
+    "$here/apt-source.sh" "qt6-base=$version" "$work"
+    # Qt remembers the toolchain's path: keep a copy beside the build that outlives this tree.
+    mkdir -p "$prefix"
+    cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+    cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" ||
+        { tail -50 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" ||
+        { grep -B5 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -80; exit 1; }
+    cmake --install "$work/build" >/dev/null
+    echo "$stamp" >"$prefix/.complete"
+} >&2
+echo "$prefix"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine, in a Wine prefix and an X server of its own that are made
+# for this run and removed after it, and exits with the program's status.
+# Usage: tools/windows/wine-run.sh PROGRAM.exe [ARGS...]
+# With WINE_RUN_KEEP_ENV=1 it only prepares the prefix and the display and runs the given Unix
+# command there instead (for scripts that drive wine themselves).
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tremolanda-wine.XXXXXX")
+xvfb_pid=
+cleanup() {
+    WINEPREFIX=$scratch/prefix wineserver -k 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The display: Xvfb picks a free number and writes it to the descriptor.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 30 -u "$display_fd" display_number
+exec {display_fd}<&-
+export DISPLAY=:$display_number
+
+export WINEPREFIX=$scratch/prefix
+export WINEARCH=win64
+export WINEDEBUG=-all
+# Qt writes its messages and test results to the console it has rather than to a debugger.
+export QT_FORCE_STDERR_LOGGING=1
+# Wine keeps QT_* variables for Unix programs and hands a Windows program WINEQT_* under the QT_ name.
+while IFS='=' read -r name _; do
+    [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
+# No Mono or Gecko installer, and no desktop entries written into the user's own home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+"$here/wine-prefix-setup.sh" "$WINEPREFIX"
+
+if [[ "${WINE_RUN_KEEP_ENV:-}" == 1 ]]; then
+    "$@"
+else
+    wine "$@"
+fi

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "answer_box.h"
+#include "caption_fit.h"
 #include "face_button.h"
 #include "faces.h"
 #include "picture.h"
@@ -144,6 +145,9 @@ ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::s
         control->setObjectName(toQString(row.name));
         control->setFont(faces.font(row.font));
         control->setGeometry(toPixels(row.place));
+        if (!row.caption.empty()) {
+            fitText(*control, toQString(row.caption));
+        }
         control->setEnabled(row.enabled);
         control->setHidden(!row.visible);
         // Each row goes behind those before it in its container.

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -29,7 +30,9 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (const QString& side : QDir(windowIconFolder).entryList(QDir::Dirs)) {
-        icon.addFile(windowIconFolder + QLatin1Char('/') + side + QStringLiteral("/apps/tremolanda.png"));
+        // As pixmaps, the sides are decoded once: the second window finds them in the pixmap cache.
+        icon.addPixmap(
+            QPixmap(windowIconFolder + QLatin1Char('/') + side + QStringLiteral("/apps/tremolanda.png")));
     }
     return icon;
 }

@@ -4,7 +4,8 @@
 # and, once the static Qt for Windows is cached (tools/windows/build.sh makes it), the Windows
 # build's start-up under Wine against a bare static Qt window.
 # Usage: bench/run.sh [RUNS]   (default 21 runs of each program on each platform)
-# BENCH_JOBS sets the build's parallel jobs (default: at most 4, for a machine others share).
+# BENCH_JOBS sets the build's parallel jobs (default: at most 4, for a machine others share);
+# BENCH_EARLIER names an earlier build of the program to measure alternately with this one.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 runs=${1:-21}
@@ -17,6 +18,7 @@ cmake --build build/bench --parallel "$jobs" >&2
 startup=build/bench/bench/startup
 measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
          build/bench/windows/tremolanda "$startup/bare_window" "$startup/bare_text_window")
+[[ -n "${BENCH_EARLIER:-}" ]] && measure+=("$BENCH_EARLIER")
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

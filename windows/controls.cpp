@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "answer_box.h"
+#include "caption_fit.h"
 #include "face_button.h"
 #include "faces.h"
 #include "picture.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -28,7 +30,9 @@ QIcon windowIcon()
 {
     QIcon icon;
     for (const QString& side : QDir(windowIconFolder).entryList(QDir::Dirs)) {
-        icon.addFile(windowIconFolder + QLatin1Char('/') + side + QStringLiteral("/apps/tremolanda.png"));
+        // As pixmaps, the sides are decoded once: the second window finds them in the pixmap cache.
+        icon.addPixmap(
+            QPixmap(windowIconFolder + QLatin1Char('/') + side + QStringLiteral("/apps/tremolanda.png")));
     }
     return icon;
 }
@@ -141,6 +145,9 @@ ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::s
         control->setObjectName(toQString(row.name));
         control->setFont(faces.font(row.font));
         control->setGeometry(toPixels(row.place));
+        if (!row.caption.empty()) {
+            fitText(*control, toQString(row.caption));
+        }
         control->setEnabled(row.enabled);
         control->setHidden(!row.visible);
         // Each row goes behind those before it in its container.

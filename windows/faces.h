@@ -4,21 +4,13 @@
 
 #include <QFont>
 
-#include <array>
-
 namespace tremolanda {
 
-// The fonts of one window: the original face first, then the Debian face that stands in for
-// it where it is missing. Which originals are installed is asked once, when it is made, since
-// asking the font database costs more than building a whole window.
+// The fonts of one window: the original face first, then the Windows and the Debian faces that
+// stand in for it where it is missing, each at its own width.
 class Faces {
 public:
-    Faces();
-
     QFont font(FontStyle style) const;
-
-private:
-    std::array<bool, 3> originalInstalled_{};
 };
 
 }  // namespace tremolanda

@@ -8,8 +8,7 @@ namespace tremolanda {
 
 inline constexpr WindowRow form2Window{"Tamboreva", {0, 0, 5670, 4005}, {255, 224, 192}};
 
-// Front to back. The captions' leading blanks push the words right inside their boxes. The
-// title is 4% narrower than its face: at full width it overruns its box by 11 pixels.
+// Front to back. The captions' leading blanks push the words right inside their boxes.
 // clang-format off
 inline constexpr auto form2Controls = std::to_array<ControlRow>({
     {.name = "Command1", .kind = Kind::Button, .place = {1920, 3240, 1935, 495},
@@ -17,7 +16,7 @@ inline constexpr auto form2Controls = std::to_array<ControlRow>({
     {.name = "Label3", .kind = Kind::Label, .place = {360, 2280, 5055, 375},
      .caption = "           Esercizi di analisi del verbo", .font = {Face::Dialog, 12, true}},
     {.name = "Label2", .kind = Kind::Label, .place = {1200, 1440, 4335, 735},
-     .caption = "     TREMOLANDA", .font = {Face::Serif, 26.25, true, 96}},
+     .caption = "     TREMOLANDA", .font = {Face::Serif, 26.25, true}},
     {.name = "Image1", .kind = Kind::Picture, .place = {240, 240, 1080, 1560},
      .picture = ":/pictures/title.ico", .picture2x = ":/pictures/title@2x.png"},
     {.name = "Label1", .kind = Kind::Label, .place = {1680, 360, 3855, 615},

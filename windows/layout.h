@@ -32,7 +32,6 @@ struct FontStyle {
     Face face = Face::Dialog;
     double points = 8.25;
     bool bold = false;
-    int stretch = 100;  // percent of the face's normal width
 };
 
 // What the rows leave to the system, in the standard colour scheme rather than the desktop's:

@@ -1,5 +1,6 @@
 #include "qt_board_view.h"
 
+#include "caption_fit.h"
 #include "control_name.h"
 #include "qt_text.h"
 
@@ -39,16 +40,21 @@ template <class Widget> Widget& QtBoardView::widgetAs(Control control) const
 void QtBoardView::SetCaption(Control control, std::string_view text)
 {
     QWidget& target = widget(control);
+    const QString caption = toQString(text);
     if (auto* label = qobject_cast<QLabel*>(&target)) {
-        label->setText(toQString(text));
+        label->setText(caption);
     } else {
-        widgetAs<QAbstractButton>(control).setText(toQString(text));
+        widgetAs<QAbstractButton>(control).setText(caption);
     }
+    fitText(target, caption);
 }
 
 void QtBoardView::SetText(Control control, std::string_view text)
 {
-    widgetAs<QPlainTextEdit>(control).setPlainText(toQString(text));
+    auto& box = widgetAs<QPlainTextEdit>(control);
+    const QString shown = toQString(text);
+    box.setPlainText(shown);
+    fitText(box, shown);
 }
 
 void QtBoardView::SetForeColor(Control control, Colour colour)

@@ -1,6 +1,6 @@
 // Starts the real program and the bare window alternately with the paint probe preloaded, and
 // prints the medians as a Markdown table.
-// Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW
+// Usage: startup_runner PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW [EARLIER_PROGRAM]
 // The platform is whatever QT_QPA_PLATFORM and DISPLAY say in the caller's environment.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -129,12 +129,35 @@ void addStart(StartFigures& figures, const Run& run)
     figures.peakRssMiB.push_back(static_cast<double>(run.peakRssKiB) / 1024.0);
 }
 
+// "ENTRA" and the presses of whole runs.
+struct RunFigures {
+    std::vector<double> enterMs, advanceMs, checkMs, advanceHandlerMs, checkHandlerMs;
+};
+
+void addRun(RunFigures& figures, const std::string& probe, const std::string& program)
+{
+    const Run entered = runOnce(probe, program, "enter");
+    figures.enterMs.push_back(ms(entered.note("next_paint") - entered.note("enter")));
+    const Run pressed = runOnce(probe, program, "press");
+    const auto collect = [&pressed](const char* key, std::vector<double>& into) {
+        const auto [from, to] = pressed.notes.equal_range(key);
+        for (auto it = from; it != to; ++it) {
+            into.push_back(ms(it->second));
+        }
+    };
+    collect("advance_press", figures.advanceMs);
+    collect("check_press", figures.checkMs);
+    collect("advance_handler", figures.advanceHandlerMs);
+    collect("check_handler", figures.checkHandlerMs);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW\n", argv[0]);
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: %s PROBE RUNS PROGRAM BARE_WINDOW BARE_TEXT_WINDOW [EARLIER_PROGRAM]\n",
+                     argv[0]);
         return 2;
     }
     const std::string probe = argv[1];
@@ -142,33 +165,31 @@ int main(int argc, char* argv[])
     const std::string program = argv[3];
     const std::string bare = argv[4];
     const std::string bareText = argv[5];
+    // An earlier build of the program, measured alternately with the others, to show a change.
+    const std::string earlier = argc == 7 ? argv[6] : "";
 
     try {
         // One untimed run of each, so that all start from a warm page cache.
-        for (const std::string& each : {program, bare, bareText}) {
-            runOnce(probe, each, "start");
+        for (const std::string& each : {program, bare, bareText, earlier}) {
+            if (!each.empty()) {
+                runOnce(probe, each, "start");
+            }
         }
-        StartFigures ours, floor, textFloor;
+        StartFigures ours, floor, textFloor, before;
         for (int i = 0; i < runs; ++i) {
             addStart(ours, runOnce(probe, program, "start"));
             addStart(floor, runOnce(probe, bare, "start"));
             addStart(textFloor, runOnce(probe, bareText, "start"));
+            if (!earlier.empty()) {
+                addStart(before, runOnce(probe, earlier, "start"));
+            }
         }
-        std::vector<double> enterMs, advanceMs, checkMs, advanceHandlerMs, checkHandlerMs;
+        RunFigures now, then;
         for (int i = 0; i < runs; ++i) {
-            const Run entered = runOnce(probe, program, "enter");
-            enterMs.push_back(ms(entered.note("next_paint") - entered.note("enter")));
-            const Run pressed = runOnce(probe, program, "press");
-            const auto collect = [&pressed](const char* key, std::vector<double>& into) {
-                const auto [from, to] = pressed.notes.equal_range(key);
-                for (auto it = from; it != to; ++it) {
-                    into.push_back(ms(it->second));
-                }
-            };
-            collect("advance_press", advanceMs);
-            collect("check_press", checkMs);
-            collect("advance_handler", advanceHandlerMs);
-            collect("check_handler", checkHandlerMs);
+            addRun(now, probe, program);
+            if (!earlier.empty()) {
+                addRun(then, probe, earlier);
+            }
         }
 
         const Goals goals = goalsFor(std::getenv("QT_QPA_PLATFORM"));
@@ -185,28 +206,46 @@ int main(int argc, char* argv[])
         std::printf("|---|---|---|---|---|---|\n");
         ratioRow("process start → title window painted", ours.firstPaintMs, floor.firstPaintMs,
                  textFloor.firstPaintMs, goals.againstBare, goals.againstText);
+        if (!earlier.empty()) {
+            ratioRow("the same, earlier build", before.firstPaintMs, floor.firstPaintMs,
+                     textFloor.firstPaintMs, goals.againstBare, goals.againstText);
+        }
         const double rss = median(ours.peakRssMiB), bareRss = median(floor.peakRssMiB),
                      textRss = median(textFloor.peakRssMiB);
         std::printf(
             "| peak RSS | %.1f MiB | %.1f MiB | %.1f MiB | **%+.1f MiB** (≤ +%.0f MiB) | %+.1f MiB |\n", rss,
             bareRss, textRss, rss - bareRss, goals.rssOverBareMiB, rss - textRss);
+        if (!earlier.empty()) {
+            const double earlierRss = median(before.peakRssMiB);
+            std::printf("| peak RSS, earlier build | %.1f MiB | | | %+.1f MiB | %+.1f MiB |\n", earlierRss,
+                        earlierRss - bareRss, earlierRss - textRss);
+        }
         std::printf(
             "| process start → exit after that paint | %.1f ms | %.1f ms | %.1f ms | %.2f× | %.2f× |\n",
             median(ours.exitMs), median(floor.exitMs), median(textFloor.exitMs),
             median(ours.exitMs) / median(floor.exitMs), median(ours.exitMs) / median(textFloor.exitMs));
-        std::printf("\n| median, tremolanda | time | goal |\n|---|---|---|\n");
-        std::printf("| \"ENTRA\" → exercise window painted | **%.2f ms** | ≤ %.0f ms |\n", median(enterMs),
-                    goals.enterMs);
-        std::printf("| advance press, click → repainted | **%.3f ms** | ≤ %.2f ms |\n", median(advanceMs),
-                    goals.advanceMs);
-        std::printf("| advance press, handler alone | %.3f ms | |\n", median(advanceHandlerMs));
-        std::printf("| check press, click → repainted | **%.3f ms** | ≤ %.2f ms |\n", median(checkMs),
-                    goals.checkMs);
-        std::printf("| check press, handler alone | %.3f ms | |\n", median(checkHandlerMs));
+        const auto runRow = [&](const char* what, std::vector<double> RunFigures::*figure, const char* goal) {
+            std::printf("| %s | **%.3f ms** | %s |", what, median(now.*figure), goal);
+            if (!earlier.empty()) {
+                std::printf(" %.3f ms |", median(then.*figure));
+            }
+            std::printf("\n");
+        };
+        std::printf("\n| median, tremolanda | time | goal |%s\n|---|---|---|%s\n",
+                    earlier.empty() ? "" : " earlier build |", earlier.empty() ? "" : "---|");
+        const std::string enterGoal = "≤ " + std::to_string(static_cast<int>(goals.enterMs)) + " ms";
+        char advanceGoal[32], checkGoal[32];
+        std::snprintf(advanceGoal, sizeof advanceGoal, "≤ %.2f ms", goals.advanceMs);
+        std::snprintf(checkGoal, sizeof checkGoal, "≤ %.2f ms", goals.checkMs);
+        runRow("\"ENTRA\" → exercise window painted", &RunFigures::enterMs, enterGoal.c_str());
+        runRow("advance press, click → repainted", &RunFigures::advanceMs, advanceGoal);
+        runRow("advance press, handler alone", &RunFigures::advanceHandlerMs, "");
+        runRow("check press, click → repainted", &RunFigures::checkMs, checkGoal);
+        runRow("check press, handler alone", &RunFigures::checkHandlerMs, "");
         std::printf(
             "\nPresses timed: %zu advance, %zu check, from %d whole runs; \"ENTRA\" pressed %d ms after the "
             "title window's first paint.\n",
-            advanceMs.size(), checkMs.size(), runs, enterDelayMs);
+            now.advanceMs.size(), now.checkMs.size(), runs, enterDelayMs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_runner: %s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "placement.h"
+#include "qt_board_view.h"
 #include "qt_text.h"
 #include "support.h"
 
@@ -19,6 +20,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 using namespace tremolanda;
 
@@ -178,6 +181,25 @@ QRect pixels(TwipRect place)
 
 QRect onWindow(const QWidget& widget) { return {widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()}; }
 
+// How the drill addresses a control of the exercise window, if it does.
+std::optional<Control> roleOf(const QWidget& window, const QWidget& widget)
+{
+    const auto* exercise = qobject_cast<const Form1*>(&window);
+    if (exercise == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<Control> roles{Label2, Label30, Text1, Command1, Command2};
+    for (std::int16_t index = 0; index <= 21; ++index) {
+        roles.push_back(Label3(index));
+    }
+    for (const Control role : roles) {
+        if (exercise->control(role) == &widget) {
+            return role;
+        }
+    }
+    return std::nullopt;
+}
+
 QString textOf(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -198,7 +220,7 @@ class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::filterOffscreenNoise(); }
+    void initTestCase();
 
     void controls_data();
     void controls();
@@ -220,6 +242,22 @@ private:
     Form2 title_;
     Form1 exercise_;
 };
+
+void LayoutTest::initTestCase()
+{
+    testing::filterOffscreenNoise();
+    // Run with a font set of its own, every face drawn comes from it: else the run would prove
+    // nothing about that set.
+    const QString only = qEnvironmentVariable("TREMOLANDA_ONLY_FACES");
+    if (!only.isEmpty()) {
+        for (const QWidget* window : {static_cast<QWidget*>(&title_), static_cast<QWidget*>(&exercise_)}) {
+            for (const QWidget* control : window->findChildren<QWidget*>()) {
+                const QString drawn = QFontInfo(control->font()).family();
+                QVERIFY2(drawn.startsWith(only), qPrintable(drawn));
+            }
+        }
+    }
+}
 
 void LayoutTest::controls_data()
 {
@@ -401,12 +439,23 @@ void LayoutTest::textsFit()
     QFETCH(QString, text);
     auto* widget = window->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
+    // A text the drill writes goes in as the drill writes it; the others are there from load.
+    if (const std::optional<Control> role = roleOf(*window, *widget)) {
+        QtBoardView view({{*role, widget}});
+        if (*role == Text1) {
+            view.SetText(*role, text.toStdString());
+        } else {
+            view.SetCaption(*role, text.toStdString());
+        }
+    }
+    QCOMPARE(textOf(*widget), text);
     QRect room = widget->rect();
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         const int margin = static_cast<int>(box->document()->documentMargin());
         room = box->contentsRect().adjusted(margin, margin, -margin, -margin);
     } else if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
-        room.adjust(3, 3, -3, -3);
+        // Inside the edge, and the outline of the button Enter presses.
+        room.adjust(4, 4, -4, -4);
     } else {
         // What lies beyond the frame's edge is cut off.
         room = room.intersected(widget->parentWidget()->rect().translated(-widget->pos()));

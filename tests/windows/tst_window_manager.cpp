@@ -237,6 +237,11 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
     add("moved vertically", {QStringLiteral("wmctrl -i -r %1 -e 0,-1,40,-1,-1")});
     add("moved both ways", {QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1")});
     add("moved by xdotool", {QStringLiteral("xdotool windowmove %1 10 700")});
+    if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("openbox")) {
+        // Openbox's own minimise and maximise buttons, 40 and 30 px in from the right edge.
+        add("openbox's minimise button", {QStringLiteral("xdotool mousemove --window %1 684 -10 click 1")});
+        add("openbox's maximise button", {QStringLiteral("xdotool mousemove --window %1 694 -10 click 1")});
+    }
     add("title bar dragged",
         {QStringLiteral("xdotool mousemove --window %1 300 -10 mousedown 1"),
          QStringLiteral("xdotool mousemove_relative -- 120 90"), QStringLiteral("xdotool mouseup 1")});

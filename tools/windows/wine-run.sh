@@ -38,6 +38,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 "$here/wine-prefix-setup.sh" "$WINEPREFIX"
+# WINE_RUN_FONT_REPLACEMENTS="Face=Other;..." makes Windows programs see Other under Face's name.
+IFS=';' read -r -a replacements <<<"${WINE_RUN_FONT_REPLACEMENTS:-}"
+for replacement in "${replacements[@]}"; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /t REG_SZ \
+        /d "${replacement#*=}" /f >/dev/null 2>&1
+done
+wineserver -w
 
 if [[ "${WINE_RUN_KEEP_ENV:-}" == 1 ]]; then
     "$@"

@@ -56,5 +56,8 @@ if qt=$(tools/windows/static-qt.sh --cached); then
         env WINE_RUN_KEEP_ENV=1 tools/windows/wine-run.sh /usr/bin/python3 bench/wine_startup.py "$runs" \
         build/bench-windows/TremoLanda.exe build/bench-windows/bare_window.exe
 else
-    echo >&2 "No static Qt for Windows cached: tools/windows/build.sh makes it. Wine left out."
+    echo
+    echo "### Wine"
+    echo
+    echo "Not measured: no static Qt for Windows is cached yet (tools/windows/build.sh makes it, once)."
 fi

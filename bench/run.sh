@@ -36,7 +36,10 @@ section() {
 }
 
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs),"
-echo "$(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev),"
+# nproc counts only the CPUs this script may use, as under taskset.
+cpus="$(nproc --all) cores"
+(($(nproc) < $(nproc --all))) && cpus+=" (this run on $(nproc) of them: $(taskset -pc $$ | cut -d: -f2 | xargs))"
+echo "$cpus, $(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr), Qt $(dpkg-query -W -f='${Version}' qt6-base-dev),"
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start."
 section "Offscreen (QT_QPA_PLATFORM=offscreen)" env QT_QPA_PLATFORM=offscreen "${measure[@]}"
 section "Xvfb (xcb, no window manager)" \

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -12,5 +14,15 @@ namespace tremolanda {
 // face keeps its own width wherever the text fits. For labels, buttons and the text box; call
 // it again whenever the text changes.
 void fitText(QWidget& control, const QString& text);
+
+// The stretch fitText gives font for text in room, measuring the same faces in the same order;
+// each face measured stays in the toolkit's font cache, so that a later fit finds it loaded.
+int fittingStretch(QFont font, const QString& text, QSize room);
+
+// Where a label placed at place in a container of that size draws its text: what lies within
+// the container.
+QSize labelTextRoom(QRect place, QSize container);
+// Where a button of that size draws its text: inside its edge and focus outline.
+QSize buttonTextRoom(QSize size);
 
 }  // namespace tremolanda

@@ -1,5 +1,6 @@
 #include "exercise_warm_up.h"
 
+#include "caption_fit.h"
 #include "form1_layout.h"
 #include "picture.h"
 #include "qt_text.h"
@@ -34,6 +35,27 @@ void drawCaption(const QFont& face, const ControlRow& row, qreal pixelRatio)
     painter.setFont(face);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      row.caption.empty() ? QStringLiteral("Aa") : toQString(row.caption));
+}
+
+// The stretch the control will fit its caption to, found the same way, so that every face the
+// fit measures is loaded before "ENTRA"; a room wrong here costs only time, never a pixel.
+int fittedStretch(const QFont& face, const ControlRow& row)
+{
+    if (row.caption.empty() || (row.kind != Kind::Label && row.kind != Kind::Button)) {
+        return face.stretch();
+    }
+    const QRect place = toPixels(row.place);
+    QSize room = buttonTextRoom(place.size());
+    if (row.kind == Kind::Label) {
+        QSize container = toPixels(form1Window.client).size();
+        for (const ControlRow& other : form1Controls) {
+            if (other.name == row.container) {
+                container = toPixels(other.place).size();
+            }
+        }
+        room = labelTextRoom(place, container);
+    }
+    return fittingStretch(face, toQString(row.caption), room);
 }
 
 }  // namespace
@@ -72,7 +94,8 @@ void ExerciseWarmUp::step()
         return;
     }
     const ControlRow& row = form1Controls[nextRow_++];
-    const QFont face = fonts_->font(row.font);
+    QFont face = fonts_->font(row.font);
+    face.setStretch(fittedStretch(face, row));
     const bool newFace = std::find(faces_.begin(), faces_.end(), face) == faces_.end();
     if (newFace) {
         faces_.push_back(face);

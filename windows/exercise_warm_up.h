@@ -15,9 +15,10 @@
 namespace tremolanda {
 
 // Once the title window has been painted, prepares in idle time what the exercise window
-// needs when "ENTRA" opens it: its faces, with the glyphs of its captions, and its decoded
-// pictures. One control at a time, so that a click on "ENTRA" waits for one small step at
-// most; the exercise window itself is not made, and nothing on screen changes.
+// needs when "ENTRA" opens it: its faces, in every width its captions' fit measures, with the
+// glyphs of its captions, and its decoded pictures. One control at a time, so that a click on
+// "ENTRA" waits for one small step at most; the exercise window itself is not made, and
+// nothing on screen changes.
 class ExerciseWarmUp : public QObject {
 public:
     explicit ExerciseWarmUp(QWidget& titleWindow);

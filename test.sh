@@ -19,4 +19,5 @@ ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
 tools/windows/build.sh --tests
 wine_jobs=$(nproc)
 ((wine_jobs > 6)) && wine_jobs=6  # each test runs a Wine prefix and an X server of its own
-ctest --test-dir build/windows --output-on-failure --parallel "$wine_jobs"
+# A program that fails under Wine can wait at a dialog nobody sees: a hung test fails in time.
+ctest --test-dir build/windows --output-on-failure --parallel "$wine_jobs" --timeout 900

@@ -138,12 +138,11 @@ QColor toQColor(Colour colour) { return {colour.red, colour.green, colour.blue};
 ControlsByName buildControls(QWidget& window, const WindowRow& windowRow, std::span<const ControlRow> rows)
 {
     ControlsByName controls;
-    const Faces faces;
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? &window : controls.at(row.container);
         QWidget* control = makeControl(row, windowRow.back, parent);
         control->setObjectName(toQString(row.name));
-        control->setFont(faces.font(row.font));
+        control->setFont(faceFont(row.font));
         control->setGeometry(toPixels(row.place));
         if (!row.caption.empty()) {
             fitText(*control, toQString(row.caption));

@@ -85,16 +85,15 @@ void ExerciseWarmUp::step()
         return;
     }
     const qreal pixelRatio = titleWindow_->devicePixelRatioF();
-    if (!fonts_) {
+    if (faces_.empty()) {
         // The error count's text box lays out its empty text in the toolkit's face when made.
         const QFont standard = QApplication::font("QPlainTextEdit");
         QFontMetricsF(standard).height();
         faces_.push_back(standard);
-        fonts_.emplace();
         return;
     }
     const ControlRow& row = form1Controls[nextRow_++];
-    QFont face = fonts_->font(row.font);
+    QFont face = faceFont(row.font);
     face.setStretch(fittedStretch(face, row));
     const bool newFace = std::find(faces_.begin(), faces_.end(), face) == faces_.end();
     if (newFace) {

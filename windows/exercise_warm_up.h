@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace tremolanda {
@@ -32,7 +31,6 @@ private:
     QPointer<QWidget> titleWindow_;
     QTimer idle_;
     std::size_t nextRow_ = 0;
-    std::optional<Faces> fonts_;
     std::vector<QFont> faces_;  // kept loaded until the exercise window uses them
 };
 

@@ -23,7 +23,7 @@ constexpr std::array<FaceFamilies, 3> faceFamilies{{
 
 }  // namespace
 
-QFont Faces::font(FontStyle style) const
+QFont faceFont(FontStyle style)
 {
     QFont font;
     for (const FaceFamilies& entry : faceFamilies) {

@@ -44,16 +44,8 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export HOME="$scratch/home"
 mkdir "$HOME"
 
-# The X server picks a free display itself and writes its number.
-Xvfb -displayfd 3 -nolisten tcp +extension RANDR -screen 0 1280x1024x24 3>"$scratch/display" \
-    2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$scratch/display" ]] || skip "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=":$(head -n1 "$scratch/display")"
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb +extension RANDR
 
 "$manager" >"$scratch/manager.log" 2>&1 &
 pids+=($!)

@@ -1,7 +1,8 @@
 """TremoLanda.exe under Wine's own Windows frames, driven as a pupil drives it: the title window
 opens centred and can be moved; "ENTRA" by Enter; the exercise window opens centred and stays in
 place after a caption drag and after the system menu's Move and Size; a whole run answered right
-by clicks and Enter reaches the grade; "ESCI" ends the program.
+by clicks and Enter reaches the grade; "ESCI" ends the program. Then, each in a run of its own,
+the title window's close box and Alt+F4, and the exercise window's close box and Alt+F4, end it.
 
 Usage (in a prepared Wine prefix and display, see tools/windows/wine-run.sh): run_test.py TremoLanda.exe"""
 
@@ -63,18 +64,52 @@ def caption_point(window):
     return (window[0] + window[2] // 3, window[1] - 8)
 
 
-def main(exe):
-    desktop.use_virtual_desktop()
-    screen = desktop.Screen()
+def close_box(window):
+    """The middle of the close box at the frame's top right, above the client area."""
+    return (window[0] + window[2] - 12, window[1] - 10)
+
+
+def end_on_title_window(screen, by_key):
+    title = screen.wait_for_box(TITLE_BACKGROUND, TITLE_CLIENT)
+    if by_key:
+        screen.key("F4", modifier="Alt_L")
+    else:
+        screen.click(*close_box(title))
+
+
+def end_on_exercise_window(screen, by_key):
+    screen.wait_for_box(TITLE_BACKGROUND, TITLE_CLIENT)
+    screen.key("Return")
+    exercise = screen.wait_for_box(EXERCISE_BACKGROUND, EXERCISE_CLIENT)
+    if by_key:
+        screen.key("F4", modifier="Alt_L")
+    else:
+        screen.click(*close_box(exercise))
+
+
+def run_program(exe, screen, scenario, name):
     program = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        run(screen)
+        scenario(screen)
         status = program.wait(timeout=30)
     finally:
         if program.poll() is None:
             program.kill()
-    expect(status == 0, f"the program ended with status {status}")
-    print("PASS: the whole run under Wine's frames")
+    expect(status == 0, f"{name}: the program ended with status {status}")
+    print(f"PASS: {name}")
+
+
+def main(exe):
+    desktop.use_virtual_desktop()
+    screen = desktop.Screen()
+    run_program(exe, screen, run, "the whole run under Wine's frames")
+    for name, scenario in (
+        ("the title window's close box", lambda s: end_on_title_window(s, by_key=False)),
+        ("Alt+F4 on the title window", lambda s: end_on_title_window(s, by_key=True)),
+        ("the exercise window's close box", lambda s: end_on_exercise_window(s, by_key=False)),
+        ("Alt+F4 on the exercise window", lambda s: end_on_exercise_window(s, by_key=True)),
+    ):
+        run_program(exe, screen, scenario, name)
 
 
 def run(screen):

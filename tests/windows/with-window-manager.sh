@@ -58,6 +58,15 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did not take over the screen"
+# icewm's task bar comes up a moment later and only then takes its row off the work area: a window
+# opened before would be centred on the whole screen, as on no desktop where the bar is up.
+if [[ "$manager" == icewm ]]; then
+    for _ in $(seq 200); do
+        height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= //p' | cut -d, -f4 | tr -d ' ')
+        [[ -n "$height" && "$height" -lt 1024 ]] && break
+        sleep 0.05
+    done
+fi
 
 export QT_QPA_PLATFORM=xcb
 export TREMOLANDA_WINDOW_MANAGER="$manager"

@@ -26,4 +26,5 @@ echo "Installing: ${missing[*]}"
 # A machine just started may be updating itself: wait for apt's lock rather than fail.
 apt=(apt-get -o DPkg::Lock::Timeout=600)
 "${sudo[@]}" "${apt[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+# Through env, since sudo drops the caller's variables.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -3,7 +3,7 @@
 # machine's package lists stay as they are. The archive is the one the machine's apt already uses.
 # Usage: tools/windows/apt-source.sh PACKAGE=VERSION DEST_DIR
 set -euo pipefail
-spec=$1 dest=$2
+wanted=$1 dest=$2
 state=$(mktemp -d)
 trap 'rm -rf "$state"' EXIT
 mkdir -p "$state/parts" "$state/lists/partial" "$state/cache/archives/partial"
@@ -22,6 +22,6 @@ apt=(apt-get -q -o Dir::Etc::SourceParts="$state/parts" -o Dir::Etc::SourceList=
 [[ $(id -u) -eq 0 ]] && apt+=(-o APT::Sandbox::User=root)
 "${apt[@]}" update >/dev/null
 mkdir -p "$dest"
-(cd "$state" && "${apt[@]}" source --download-only "$spec" >/dev/null)
+(cd "$state" && "${apt[@]}" source --download-only "$wanted" >/dev/null)
 dsc=$(ls "$state"/*.dsc)
 dpkg-source --no-check -x "$dsc" "$dest/source" >/dev/null

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace tremolanda {
 namespace {
 
@@ -28,12 +30,15 @@ QSize textRoom(const QWidget& control)
     return container == nullptr ? control.size() : labelTextRoom(control.geometry(), container->size());
 }
 
-bool fits(const QFont& font, const QString& text, QSize room)
+QSize needed(const QFont& font, const QString& text, QSize room)
 {
-    const QRect needed = QFontMetrics(font).boundingRect(
-        QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      text)
+        .size();
 }
+
+bool within(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
 
 }  // namespace
 
@@ -51,22 +56,35 @@ QSize buttonTextRoom(QSize size)
 int fittingStretch(QFont font, const QString& text, QSize room)
 {
     font.setStretch(naturalStretch);
-    if (text.isEmpty() || fits(font, text, room)) {
+    const QSize natural = needed(font, text, room);
+    if (text.isEmpty() || within(natural, room)) {
         return naturalStretch;
     }
-    // The widest stretch that fits, by halving the range; narrower always takes less room.
+    // The widest stretch that fits: narrower always takes less room, so every stretch up to
+    // fitting fits and none above high does. Each stretch tried loads a face of its own.
     int fitting = 0;
     int low = narrowestStretch;
     int high = naturalStretch - 1;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        font.setStretch(middle);
-        if (fits(font, text, room)) {
-            fitting = middle;
-            low = middle + 1;
+    const auto tryStretch = [&](int stretch) {
+        font.setStretch(stretch);
+        if (within(needed(font, text, room), room)) {
+            fitting = stretch;
+            low = stretch + 1;
         } else {
-            high = middle - 1;
+            high = stretch - 1;
         }
+    };
+    if (natural.height() <= room.height() && natural.width() > 0) {
+        // A line only too wide narrows about in proportion: the stretch that puts it just inside,
+        // and its neighbour, most often settle it in two tries instead of five.
+        const int guess = std::clamp(naturalStretch * room.width() / natural.width(), low, high);
+        tryStretch(guess);
+        if (low <= high) {
+            tryStretch(fitting == guess ? low : high);
+        }
+    }
+    while (low <= high) {
+        tryStretch((low + high) / 2);
     }
     return fitting == 0 ? naturalStretch : fitting;
 }

@@ -80,7 +80,7 @@ bool ExerciseWarmUp::eventFilter(QObject* watched, QEvent* event)
 
 void ExerciseWarmUp::step()
 {
-    if (!titleWindow_ || !titleWindow_->isVisible() || nextRow_ >= form1Controls.size()) {
+    if (titleWindow_.isNull() || !titleWindow_->isVisible() || nextRow_ >= form1Controls.size()) {
         idle_.stop();
         return;
     }

@@ -47,13 +47,12 @@ int fittedStretch(const QFont& face, const ControlRow& row)
     const QRect place = toPixels(row.place);
     QSize room = buttonTextRoom(place.size());
     if (row.kind == Kind::Label) {
-        QSize container = toPixels(form1Window.client).size();
-        for (const ControlRow& other : form1Controls) {
-            if (other.name == row.container) {
-                container = toPixels(other.place).size();
-            }
-        }
-        room = labelTextRoom(place, container);
+        const auto container
+            = std::find_if(form1Controls.begin(), form1Controls.end(),
+                           [&row](const ControlRow& other) { return other.name == row.container; });
+        room = labelTextRoom(place,
+                             container == form1Controls.end() ? toPixels(form1Window.client).size()
+                                                              : toPixels(container->place).size());
     }
     return fittingStretch(face, toQString(row.caption), room);
 }

@@ -15,6 +15,12 @@
 #include <QWindow>
 
 namespace tremolanda {
+namespace {
+
+// What a window manager may do to the window anyway, and the window undoes at once.
+constexpr Qt::WindowStates refusedStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
 
 Form1::Form1(QWidget* parent) :
     QDialog(parent,
@@ -142,15 +148,14 @@ void Form1::resizeEvent(QResizeEvent* event)
 void Form1::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    constexpr Qt::WindowStates refused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & refused) != 0) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates) != 0) {
         QTimer::singleShot(0, this, &Form1::restore);
     }
 }
 
 void Form1::restore()
 {
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    setWindowState(windowState() & ~refusedStates);
     show();
     raise();
     activateWindow();

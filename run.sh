@@ -5,4 +5,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 tools/install-deps.sh run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/release --parallel "$(nproc)"
-exec build/release/windows/tremolanda
+exec build/release/gui/tremolanda

@@ -17,7 +17,7 @@ cmake --build build/bench --parallel "$jobs" >&2
 
 startup=build/bench/bench/startup
 measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"
-         build/bench/windows/tremolanda "$startup/bare_window" "$startup/bare_text_window")
+         build/bench/gui/tremolanda "$startup/bare_window" "$startup/bare_text_window")
 [[ -n "${BENCH_EARLIER:-}" ]] && measure+=("$BENCH_EARLIER")
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

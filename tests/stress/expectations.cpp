@@ -1,6 +1,6 @@
 #include "expectations.h"
 
-#include "qt_text.h"
+#include "text/qt_text.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // What the exercise window must show at any moment, worked out from the tests' own copy of the
 // drill's content and from the presses the test has seen, and checked against the real widgets.
 #include "expected_tables.h"
-#include "form1.h"
+#include "forms/form1.h"
 
 #include <QString>
 

@@ -13,7 +13,7 @@
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
 #include "expectations.h"
-#include "form1.h"
+#include "forms/form1.h"
 #include "pupil.h"
 #include "support.h"
 

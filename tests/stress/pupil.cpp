@@ -1,7 +1,7 @@
 #include "pupil.h"
 
 #include "expectations.h"
-#include "qt_text.h"
+#include "text/qt_text.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 // The random pupil: picks the next click or key, foresees what it must do from the window as
 // it stands, and performs it through the window system as a real pupil would.
-#include "form1.h"
+#include "forms/form1.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

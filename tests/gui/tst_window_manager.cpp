@@ -1,0 +1,401 @@
+// The two windows under a real X11 window manager, read as the manager sees them: the frames it
+// draws, the states it records and the actions it offers. Other programs (wmctrl, xdotool,
+// xrandr) make every attempt on the exercise window that a pupil's desktop can make.
+#include "desktop/x11/x11_connection.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "script.h"
+#include "support.h"
+#include "tremolanda_version.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+using namespace tremolanda;
+
+namespace {
+
+constexpr std::uint32_t normalState = 1;  // WM_STATE's NormalState
+constexpr std::uint32_t motifFunctions = 1U << 0;
+constexpr std::uint32_t motifClose = 1U << 5;
+constexpr int settle = 400;  // ms for the manager and the window to have their say
+
+xcb_connection_t* display() { return x11::connection(); }
+
+xcb_window_t idOf(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+std::vector<std::uint32_t> windowProperty(xcb_window_t window, const char* name)
+{
+    return x11::property(display(), window, x11::atom(display(), name));
+}
+
+// A property's first item; 0xFFFFFFFF where the property is not set.
+std::uint32_t firstItem(xcb_window_t window, const char* name)
+{
+    const std::vector<std::uint32_t> items = windowProperty(window, name);
+    return items.empty() ? 0xFFFFFFFFU : items.front();
+}
+
+bool hasAtom(const std::vector<std::uint32_t>& atoms, const char* name)
+{
+    return std::find(atoms.begin(), atoms.end(), x11::atom(display(), name)) != atoms.end();
+}
+
+QRect geometryOf(xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(display(), xcb_get_geometry(display(), window), nullptr), &std::free);
+    if (!reply) {
+        return {};
+    }
+    const int border = reply->border_width;
+    return {reply->x, reply->y, reply->width + 2 * border, reply->height + 2 * border};
+}
+
+// The client area on the root window.
+QRect clientRect(xcb_window_t window)
+{
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            display(), xcb_translate_coordinates(display(), window, x11::rootWindow(display()), 0, 0),
+            nullptr),
+        &std::free);
+    const QRect own = geometryOf(window);
+    return reply ? QRect(reply->dst_x, reply->dst_y, own.width(), own.height()) : QRect();
+}
+
+// The frame: the manager's window that holds the client, straight under the root.
+QRect frameRect(xcb_window_t window)
+{
+    const xcb_window_t root = x11::rootWindow(display());
+    xcb_window_t current = window;
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(display(), xcb_query_tree(display(), current), nullptr), &std::free);
+        if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        current = tree->parent;
+    }
+    return current == window ? clientRect(window) : geometryOf(current);
+}
+
+// The part of the screen that panels leave free, as the manager publishes it.
+QRect workArea()
+{
+    const std::vector<std::uint32_t> area = windowProperty(x11::rootWindow(display()), "_NET_WORKAREA");
+    if (area.size() < 4) {
+        return geometryOf(x11::rootWindow(display()));
+    }
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+            static_cast<int>(area[3])};
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+bool centredOn(const QRect& frame, const QRect& area)
+{
+    return (frame.center() - area.center()).manhattanLength() <= 1;
+}
+
+// Another program's command; %1 stands for the window's id.
+void run(const QString& command, xcb_window_t window)
+{
+    QStringList words
+        = QProcess::splitCommand(command.contains(QLatin1String("%1")) ? command.arg(window) : command);
+    const QString program = words.takeFirst();
+    QProcess process;
+    process.start(program, words);
+    QVERIFY2(process.waitForFinished(5000), qPrintable(command));
+}
+
+bool managerRuns()
+{
+    return display() != nullptr && !qEnvironmentVariableIsEmpty("TREMOLANDA_WINDOW_MANAGER");
+}
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void titleWindowOpensCentredAndMovesFreely();
+    void titleWindowOffersEveryAction();
+    void exerciseWindowOpensCentred();
+    void exerciseWindowHoldsItsPlace_data();
+    void exerciseWindowHoldsItsPlace();
+    void exerciseWindowFollowsTheScreen_data();
+    void exerciseWindowFollowsTheScreen();
+    void drillGoesOnAfterwards();
+    void programNamesItsEntry();
+
+private:
+    void verifyInPlace();
+
+    std::unique_ptr<Form2> title_;
+    Form1* exercise_ = nullptr;
+    QRect home_;
+    std::uint32_t desktop_ = 0;
+};
+
+void WindowManagerTest::initTestCase()
+{
+    if (!managerRuns()) {
+        QSKIP("needs an X server and a window manager: run through with-window-manager.sh");
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// Centred once, as it opens; a move made at once, before any other event, is the pupil's.
+void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
+{
+    title_ = std::make_unique<Form2>();
+    title_->show();
+    const xcb_window_t id = idOf(*title_);
+    QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
+                && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
+    const QRect frame = frameRect(id);
+    QVERIFY2(centredOn(frame, workArea()),
+             qPrintable(describe(frame) + QStringLiteral(" on ") + describe(workArea())));
+
+    run(QStringLiteral("wmctrl -i -r %1 -e 0,50,60,-1,-1"), id);
+    QTest::qWait(settle);
+    QTRY_VERIFY2(clientRect(id).topLeft() == QPoint(50, 60) || frameRect(id).topLeft() == QPoint(50, 60),
+                 qPrintable(describe(frameRect(id))));
+    const QRect moved = frameRect(id);
+    QTest::qWait(settle);
+    QCOMPARE(frameRect(id), moved);
+}
+
+void WindowManagerTest::titleWindowOffersEveryAction()
+{
+    const std::vector<std::uint32_t> actions = windowProperty(idOf(*title_), "_NET_WM_ALLOWED_ACTIONS");
+    for (const char* action :
+         {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE",
+          "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE"}) {
+        QVERIFY2(hasAtom(actions, action), action);
+    }
+}
+
+// The frame, title bar included, opens centred on the free area and does not jump afterwards.
+void WindowManagerTest::exerciseWindowOpensCentred()
+{
+    QTest::mouseClick(&testing::button(*title_, "Command1"), Qt::LeftButton);
+    exercise_ = title_->form1();
+    QVERIFY(exercise_ != nullptr);
+    const xcb_window_t id = idOf(*exercise_);
+    QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
+                && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    home_ = frameRect(id);
+    QVERIFY2(centredOn(home_, workArea()),
+             qPrintable(describe(home_) + QStringLiteral(" on ") + describe(workArea())));
+    for (int look = 0; look < 5; ++look) {
+        QTest::qWait(100);
+        QCOMPARE(frameRect(id), home_);
+    }
+    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    const std::vector<std::uint32_t> hints = windowProperty(id, "_MOTIF_WM_HINTS");
+    QVERIFY(hints.size() >= 2);
+    QVERIFY((hints[0] & motifFunctions) != 0);
+    QCOMPARE(hints[1], motifClose);
+    desktop_ = firstItem(id, "_NET_WM_DESKTOP");
+
+    // The drill under way, with the focus on a check box, so that its place can be checked too.
+    testing::button(*exercise_, "Command1").click();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
+}
+
+void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    const auto add = [](const char* name, QStringList commands) { QTest::newRow(name) << commands; };
+    add("minimised at another program's request", {QStringLiteral("xdotool windowminimize %1")});
+    add("minimise key of icewm", {QStringLiteral("xdotool key --window %1 alt+F9")});
+    add("shaded", {QStringLiteral("wmctrl -i -r %1 -b add,shaded")});
+    add("maximised", {QStringLiteral("wmctrl -i -r %1 -b add,maximized_vert,maximized_horz")});
+    add("maximised vertically", {QStringLiteral("wmctrl -i -r %1 -b add,maximized_vert")});
+    add("maximised horizontally", {QStringLiteral("wmctrl -i -r %1 -b add,maximized_horz")});
+    add("full screen", {QStringLiteral("wmctrl -i -r %1 -b add,fullscreen")});
+    add("sent to another desktop", {QStringLiteral("wmctrl -i -r %1 -t 1")});
+    add("resized by another program", {QStringLiteral("wmctrl -i -r %1 -e 0,-1,-1,900,700")});
+    add("resized by xdotool", {QStringLiteral("xdotool windowsize %1 500 300")});
+    add("moved horizontally", {QStringLiteral("wmctrl -i -r %1 -e 0,40,-1,-1,-1")});
+    add("moved vertically", {QStringLiteral("wmctrl -i -r %1 -e 0,-1,40,-1,-1")});
+    add("moved both ways", {QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1")});
+    add("moved by xdotool", {QStringLiteral("xdotool windowmove %1 10 700")});
+    if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("openbox")) {
+        // Openbox's own minimise and maximise buttons, 40 and 30 px in from the right edge.
+        add("openbox's minimise button", {QStringLiteral("xdotool mousemove --window %1 684 -10 click 1")});
+        add("openbox's maximise button", {QStringLiteral("xdotool mousemove --window %1 694 -10 click 1")});
+    }
+    add("title bar dragged",
+        {QStringLiteral("xdotool mousemove --window %1 300 -10 mousedown 1"),
+         QStringLiteral("xdotool mousemove_relative -- 120 90"), QStringLiteral("xdotool mouseup 1")});
+    add("dragged with Alt held",
+        {QStringLiteral("xdotool mousemove --window %1 300 200 keydown alt mousedown 1"),
+         QStringLiteral("xdotool mousemove_relative -- -120 90"),
+         QStringLiteral("xdotool mouseup 1 keyup alt")});
+}
+
+void WindowManagerTest::exerciseWindowHoldsItsPlace()
+{
+    QFETCH(QStringList, commands);
+    QVERIFY(exercise_ != nullptr);
+    // Each attempt judged on its own, from the window in place with the focus on a check box.
+    exercise_->activateWindow();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    QWidget* const focus = QApplication::focusWidget();
+    QCOMPARE(focus, &testing::box(*exercise_, 1));
+    for (const QString& command : commands) {
+        run(command, idOf(*exercise_));
+        QTest::qWait(50);
+    }
+    QTest::qWait(settle);
+    verifyInPlace();
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+// In place, in its state, on its desktop, with its title bar and close box and nothing more.
+void WindowManagerTest::verifyInPlace()
+{
+    const xcb_window_t id = idOf(*exercise_);
+    QTRY_COMPARE(firstItem(id, "WM_STATE"), normalState);
+    QTRY_VERIFY2(frameRect(id) == home_,
+                 qPrintable(describe(frameRect(id)) + QStringLiteral(" for ") + describe(home_)));
+    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    QTRY_COMPARE(firstItem(id, "_NET_WM_DESKTOP"), desktop_);
+    const std::vector<std::uint32_t> states = windowProperty(id, "_NET_WM_STATE");
+    for (const char* state : {"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED", "_NET_WM_STATE_MAXIMIZED_VERT",
+                              "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}) {
+        QVERIFY2(!hasAtom(states, state), state);
+    }
+    const std::vector<std::uint32_t> extents = windowProperty(id, "_NET_FRAME_EXTENTS");
+    QVERIFY2(extents.size() == 4 && extents[2] > 0, "the title bar is gone");
+    QVERIFY(hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_CLOSE"));
+    QVERIFY(!hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_RESIZE"));
+}
+
+void WindowManagerTest::exerciseWindowFollowsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("fits");
+    QTest::addRow("screen shrunk to 800x600") << QSize(800, 600) << true;
+    QTest::addRow("screen smaller than the window") << QSize(640, 480) << false;
+    QTest::addRow("screen back to 1280x1024") << QSize(1280, 1024) << true;
+}
+
+// Centred again on the new free area and still unmovable; on a screen too small, its title bar
+// and close box (at the right) stay on it.
+void WindowManagerTest::exerciseWindowFollowsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, fits);
+    if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
+        QSKIP("xrandr (package x11-xserver-utils) is missing");
+    }
+    const xcb_window_t id = idOf(*exercise_);
+    run(QStringLiteral("xrandr --fb %1x%2").arg(screen.width()).arg(screen.height()), id);
+    QTRY_COMPARE(geometryOf(x11::rootWindow(display())).size(), screen);
+    QTRY_VERIFY(workArea().width() <= screen.width() && workArea().height() <= screen.height());
+    QTest::qWait(settle);
+    const QRect area = workArea();
+    if (fits) {
+        QTRY_VERIFY2(centredOn(frameRect(id), area),
+                     qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
+    } else {
+        if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("icewm")) {
+            QEXPECT_FAIL(
+                "",
+                "icewm puts a window larger than the screen at the screen's corner itself, title bar "
+                "above the top edge, whatever place the window asks for",
+                Continue);
+        }
+        QTRY_VERIFY2(frameRect(id).top() == area.top() && frameRect(id).right() == area.right(),
+                     qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
+    }
+    home_ = frameRect(id);
+    run(QStringLiteral("wmctrl -i -r %1 -e 0,5,5,-1,-1"), id);
+    QTest::qWait(settle);
+    verifyInPlace();
+}
+
+void WindowManagerTest::drillGoesOnAfterwards()
+{
+    QVERIFY(exercise_ != nullptr);
+    const CheckStep& first = ExerciseScript::steps().front();
+    testing::box(*exercise_, first.examinedBox).setChecked(true);
+    QTest::keyClick(exercise_, Qt::Key_Return);
+    QCOMPARE(exercise_->drill().checkCount(), std::int16_t{1});
+    QCOMPARE(exercise_->drill().errorCount(), std::int16_t{0});
+}
+
+// The real program, as a dock meets it: its window's class names the installed entry, whose file
+// name is the program's desktop file name, and its icon comes at every side the icons are drawn at.
+void WindowManagerTest::programNamesItsEntry()
+{
+    const QString entry = qEnvironmentVariable("TREMOLANDA_DESKTOP_ENTRY");
+    QProcess program;
+    program.start(qEnvironmentVariable("TREMOLANDA_PROGRAM"), {});
+    QVERIFY(program.waitForStarted());
+    const auto pid = static_cast<std::uint32_t>(program.processId());
+    xcb_window_t window = XCB_WINDOW_NONE;
+    const auto find = [&] {
+        for (const std::uint32_t client : windowProperty(x11::rootWindow(display()), "_NET_CLIENT_LIST")) {
+            if (firstItem(client, "_NET_WM_PID") == pid) {
+                window = client;
+            }
+        }
+        return window != XCB_WINDOW_NONE;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(find(), 10000);
+
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            display(), xcb_get_property(display(), 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+            nullptr),
+        &std::free);
+    QVERIFY(reply);
+    const QByteArray wmClass(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+    const QList<QByteArray> names = wmClass.split('\0');
+    QSettings desktop(entry, QSettings::IniFormat);
+    desktop.beginGroup(QStringLiteral("Desktop Entry"));
+    const QString startupClass = desktop.value(QStringLiteral("StartupWMClass")).toString();
+    QVERIFY2(!names.isEmpty() && QString::fromLatin1(names.front()) == startupClass,
+             qPrintable(QString::fromLatin1(wmClass) + QStringLiteral(" against ") + startupClass));
+    QCOMPARE(QFileInfo(entry).fileName(),
+             QString::fromUtf8(identity::desktopFileName) + QStringLiteral(".desktop"));
+
+    QStringList sides;
+    const std::vector<std::uint32_t> icon = windowProperty(window, "_NET_WM_ICON");
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + std::size_t{icon[at]} * icon[at + 1]) {
+        QCOMPARE(icon[at], icon[at + 1]);
+        sides << QString::number(icon[at]);
+    }
+    sides.sort();
+    QStringList expected = qEnvironmentVariable("TREMOLANDA_ICON_SIDES").split(QLatin1Char(','));
+    expected.sort();
+    QCOMPARE(sides, expected);
+
+    program.kill();
+    program.waitForFinished();
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "tst_window_manager.moc"

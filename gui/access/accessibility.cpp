@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace tremolanda {
@@ -29,9 +27,6 @@ constexpr std::array<PictureText, 6> bracketPictures{{
     {Image(5), "Faccina viola di rabbia", "La faccina diventa viola, con i capelli dritti"},
     {Image(6), "Scoppiata: POF !!!", "La faccina è scoppiata: resta un cerchio con la scritta POF !!!"},
 }};
-
-// The verb display and the message line: each new text is news, an emptied one is not.
-constexpr std::array<Control, 2> announcedLabels{Label2, Label30};
 
 constexpr PictureText titlePicture{{}, "Ritratto", "Il ritratto a fumetto di un uomo sorridente"};
 
@@ -78,48 +73,18 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
 
 void describeTitlePicture(QWidget& picture) { describePicture(picture, titlePicture); }
 
-void AnnouncingBoardView::SetCaption(Control control, std::string_view text)
+void announceShown(QWidget& notification) { notify(notification, QAccessible::ObjectShow); }
+
+void announceNameChange(QWidget& control) { notify(control, QAccessible::NameChanged); }
+
+void announceValueChange(QWidget& control)
 {
-    window_.SetCaption(control, text);
-    if (control.kind == ControlKind::Label3) {
-        // The label announces itself; the box it names must say that its name changed too.
-        if (QWidget* box = qobject_cast<QLabel*>(&window_.widget(control))->buddy()) {
-            notify(*box, QAccessible::NameChanged);
-        }
-    } else if (std::ranges::find(announcedLabels, control) != announcedLabels.end() && !text.empty()) {
-        // Screen readers speak a change of the focused control only, and these labels never
-        // take the focus; a notification shown anew they speak wherever the focus is.
-        notify(window_.widget(control), QAccessible::ObjectShow);
-    }
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&control);
+    const QVariant value = described != nullptr && described->valueInterface() != nullptr
+        ? described->valueInterface()->currentValue()
+        : QVariant();
+    QAccessibleValueChangeEvent event(&control, value);
+    QAccessible::updateAccessibility(&event);
 }
-
-void AnnouncingBoardView::SetText(Control control, std::string_view text)
-{
-    window_.SetText(control, text);
-    if (control == Text1) {
-        QWidget* count = &window_.widget(Text1);
-        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(count);
-        const QVariant value = described != nullptr && described->valueInterface() != nullptr
-            ? described->valueInterface()->currentValue()
-            : QVariant();
-        QAccessibleValueChangeEvent event(count, value);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void AnnouncingBoardView::SetForeColor(Control control, Colour colour)
-{
-    window_.SetForeColor(control, colour);
-}
-
-void AnnouncingBoardView::SetValue(Control box, std::int16_t value) { window_.SetValue(box, value); }
-
-std::int16_t AnnouncingBoardView::GetValue(Control box) { return window_.GetValue(box); }
-
-void AnnouncingBoardView::SetEnabled(Control control, bool enabled) { window_.SetEnabled(control, enabled); }
-
-void AnnouncingBoardView::SetVisible(Control control, bool visible) { window_.SetVisible(control, visible); }
-
-void AnnouncingBoardView::SetFocus(Control control) { window_.SetFocus(control); }
 
 }  // namespace tremolanda

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "board_view.h"
 #include "control.h"
-#include "forms/qt_board_view.h"
 
 #include <QWidget>
 
+#include <array>
 #include <map>
-#include <utility>
 
 namespace tremolanda {
 
 // Makes Qt describe the program's answer boxes, labels, error count and pictures through the
-// interfaces below rather than its generic ones. Call before the first control is made:
-// a screen reader may ask about a control as soon as it exists, and Qt keeps the answer.
+// interfaces of access/accessible_controls.h rather than its generic ones. Call before the
+// first control is made: a screen reader may ask about a control as soon as it exists, and Qt
+// keeps the answer.
 void installAccessibleInterfaces();
 
 // Names the exercise window's controls for screen readers and links each caption to the
@@ -24,26 +23,15 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
 // The title window's portrait.
 void describeTitlePicture(QWidget& picture);
 
-// The drill's operations on a Qt board view of the given controls, each followed by the event that lets
-// a screen reader follow the change: a tense box's name follows its caption, each new verb and
-// message is announced, and the error count reports its new value.
-class AnnouncingBoardView final : public BoardView {
-public:
-    explicit AnnouncingBoardView(std::map<Control, QWidget*> controls) : window_(std::move(controls)) {}
+// The verb display and the message line: each new text is news, an emptied one is not.
+inline constexpr std::array<Control, 2> announcedLabels{Label2, Label30};
 
-    const QtBoardView& window() const { return window_; }
-
-    void SetCaption(Control control, std::string_view text) override;
-    void SetText(Control control, std::string_view text) override;
-    void SetForeColor(Control control, Colour colour) override;
-    void SetValue(Control box, std::int16_t value) override;
-    std::int16_t GetValue(Control box) override;
-    void SetEnabled(Control control, bool enabled) override;
-    void SetVisible(Control control, bool visible) override;
-    void SetFocus(Control control) override;
-
-private:
-    QtBoardView window_;
-};
+// Screen readers speak a change of the focused control only, and the announced labels never
+// take the focus; a notification shown anew they speak wherever the focus is.
+void announceShown(QWidget& notification);
+// A control's name changed with the caption that names it.
+void announceNameChange(QWidget& control);
+// A control's value changed, as its accessible interface now reports it.
+void announceValueChange(QWidget& control);
 
 }  // namespace tremolanda

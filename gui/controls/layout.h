@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "text/faces.h"
 
 #include <QRect>
 
@@ -24,15 +25,6 @@ inline QRect toPixels(Twips place)
 {
     return {toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height)};
 }
-
-// The three faces the windows use, each with its Debian stand-in.
-enum class Face : std::uint8_t { Dialog, Serif, Script };
-
-struct FontStyle {
-    Face face = Face::Dialog;
-    double points = 8.25;
-    bool bold = false;
-};
 
 // What the rows leave to the system, in the standard colour scheme rather than the desktop's:
 // every background here is fixed, and a dark scheme's light text would vanish against it.

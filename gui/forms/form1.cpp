@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "access/accessibility.h"
 #include "controls/controls.h"
 #include "desktop/one_press.h"
 #include "desktop/placement.h"

@@ -5,7 +5,7 @@
 
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
-#include "access/accessibility.h"
+#include "announcing_board_view.h"
 #include "drill.h"
 #include "qt_board_view.h"
 

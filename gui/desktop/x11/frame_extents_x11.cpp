@@ -1,6 +1,5 @@
 #include "desktop/frame_extents.h"
 
-#ifdef TREMOLANDA_HAVE_XCB
 #include "x11_connection.h"
 
 #include <QDeadlineTimer>
@@ -8,11 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#endif
 
 namespace tremolanda {
 
-#ifdef TREMOLANDA_HAVE_XCB
 QMargins expectedFrameMargins(const QWidget& window)
 {
     xcb_connection_t* connection = x11::connection();
@@ -42,8 +39,5 @@ QMargins expectedFrameMargins(const QWidget& window)
     }
     return {};
 }
-#else
-QMargins expectedFrameMargins(const QWidget& /*window*/) { return {}; }
-#endif
 
 }  // namespace tremolanda

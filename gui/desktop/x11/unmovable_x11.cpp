@@ -1,14 +1,11 @@
 #include "desktop/unmovable.h"
 
-#ifdef TREMOLANDA_HAVE_XCB
 #include "x11_connection.h"
 
 #include <array>
-#endif
 
 namespace tremolanda {
 
-#ifdef TREMOLANDA_HAVE_XCB
 namespace {
 
 // The Motif window manager hints, as window managers read them from _MOTIF_WM_HINTS.
@@ -34,8 +31,5 @@ void forbidMoving(QWidget& window)
                         atom, 32, static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
 }
-#else
-void forbidMoving(QWidget& /*window*/) {}
-#endif
 
 }  // namespace tremolanda

@@ -1,6 +1,5 @@
 #include "desktop/window_state.h"
 
-#ifdef TREMOLANDA_HAVE_XCB
 #include "x11_connection.h"
 
 #include <QAbstractNativeEventFilter>
@@ -9,11 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#endif
 
 namespace tremolanda {
 
-#ifdef TREMOLANDA_HAVE_XCB
 namespace {
 
 // States of _NET_WM_STATE the window never keeps; the last is openbox's "undecorated".
@@ -108,8 +105,5 @@ void holdWindowState(QWidget& window)
         new StateKeeper(connection, window);  // owned by the window
     }
 }
-#else
-void holdWindowState(QWidget& /*window*/) {}
-#endif
 
 }  // namespace tremolanda

@@ -16,7 +16,8 @@ void AnnouncingBoardView::SetCaption(Control control, std::string_view text)
         if (QWidget* box = qobject_cast<QLabel*>(&window_.widget(control))->buddy()) {
             announceNameChange(*box);
         }
-    } else if (std::ranges::find(announcedLabels, control) != announcedLabels.end() && !text.empty()) {
+    } else if (std::find(announcedLabels.begin(), announcedLabels.end(), control) != announcedLabels.end()
+               && !text.empty()) {
         announceShown(window_.widget(control));
     }
 }

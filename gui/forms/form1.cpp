@@ -156,8 +156,8 @@ void Form1::changeEvent(QEvent* event)
 
 void Form1::restore()
 {
-    setWindowState(windowState() & ~refusedStates);
-    show();
+    // Clears the refused states; show() would fill the page again in the browser.
+    showNormal();
     raise();
     activateWindow();
 }

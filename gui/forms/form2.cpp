@@ -40,7 +40,8 @@ void Form2::Command1_Click()
         }
         form1_ = std::make_unique<Form1>();
         connect(form1_.get(), &Form1::runEnded, this, &Form2::runEnded);
-        form1_->show();
+        // Not show(): in the browser that makes every window fill the page.
+        form1_->showNormal();
         hide();
     });
 }

@@ -138,8 +138,8 @@ TEST_P(WholeRun, EndsWithTheGradeForItsErrors)
     const auto isCountWritten = [](const Call& call) {
         return call.operation == Operation::SetText && call.argument != Call::Argument{std::string{}};
     };
-    EXPECT_EQ(std::ranges::count_if(board.calls(), isCountWritten), errors);
-    EXPECT_FALSE(std::ranges::any_of(board.calls(), [](const Call& call) {
+    EXPECT_EQ(std::count_if(board.calls().begin(), board.calls().end(), isCountWritten), errors);
+    EXPECT_FALSE(std::any_of(board.calls().begin(), board.calls().end(), [](const Call& call) {
         return call.operation == Operation::SetVisible && call.control.kind == ControlKind::Image
             && call.argument == Call::Argument{false};
     }));

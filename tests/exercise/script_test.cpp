@@ -305,8 +305,8 @@ TEST(ScriptInvariants, FollowUpsFitTheStage)
         }
         if (s.stage == CheckStage::Tense) {
             ASSERT_NE(opened, nullptr);
-            EXPECT_TRUE(std::ranges::any_of(
-                opened->entries, [&](const TenseCaption& entry) { return entry.box == s.examinedBox; }));
+            EXPECT_TRUE(std::any_of(opened->entries.begin(), opened->entries.end(),
+                                    [&](const TenseCaption& entry) { return entry.box == s.examinedBox; }));
         }
         EXPECT_EQ(s.focusFirst, s.number == 1 || s.number == 20 || s.number == 23);
     }

@@ -29,7 +29,7 @@ void Session::play(Press next, const Answering& answering)
 void Session::playUpTo(Press target, const Answering& answering)
 {
     const auto order = runOrder();
-    const auto end = std::ranges::find(order, target);
+    const auto end = std::find(order.begin(), order.end(), target);
     ASSERT_NE(end, order.end());
     for (auto it = order.begin(); it != end; ++it) {
         play(*it, answering);

@@ -120,13 +120,18 @@ class Browser:
         self.next_id += 1
         wanted = self.next_id
         self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == wanted:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            self._take(message)
+        # A browser that stops answering fails the test rather than hang it.
+        self.socket.settimeout(60)
+        try:
+            while True:
+                message = json.loads(self.socket.recv())
+                if message.get("id") == wanted:
+                    if "error" in message:
+                        raise RuntimeError(f"{method}: {message['error']}")
+                    return message.get("result", {})
+                self._take(message)
+        finally:
+            self.socket.settimeout(None)
 
     def pump(self, seconds=0.0):
         """Takes in the events that arrive within the given time."""

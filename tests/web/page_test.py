@@ -308,9 +308,14 @@ def case_end(args):
                 shot = browser.screenshot()
                 expect(share(shot, lambda p: near(p, TEAL, 2) or near(p, TITLE_BACK, 2)) == 0,
                        f"a window is still in view after {ending}")
-                browser.click(*json.loads(browser.evaluate(
+                again = json.loads(browser.evaluate(
                     "JSON.stringify((r => [r.x + r.width / 2, r.y + r.height / 2])"
-                    "(document.getElementById('again').getBoundingClientRect()))")))
+                    "(document.getElementById('again').getBoundingClientRect()))"))
+                browser.events.clear()
+                browser.click(*again)
+                wait_until("the page loaded again",
+                           lambda: any(e.get("method") == "Page.loadEventFired" for e in browser.events),
+                           browser=browser)
                 wait_until("the title window again", lambda: title_painted(browser), browser=browser)
     finally:
         server.close()

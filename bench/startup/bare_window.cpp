@@ -8,24 +8,44 @@
 #include <QLabel>
 #endif
 
+#include <memory>
+
+namespace {
+
+// The application object with the argument count it holds a reference to.
+struct Toolkit {
+    Toolkit(int count, char** arguments) : argc(count), application(argc, arguments) {}
+
+    int argc;
+    QApplication application;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setFixedSize(378, 267);
-    QPalette palette = window.palette();
+    auto toolkit = std::make_unique<Toolkit>(argc, argv);
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Bare window"));
+    window->setFixedSize(378, 267);
+    QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QColor(255, 224, 192));
-    window.setPalette(palette);
+    window->setPalette(palette);
 #ifdef BARE_WINDOW_TEXT
-    QLabel line(QStringLiteral("Bare window"), &window);
+    auto* line = new QLabel(QStringLiteral("Bare window"), window.get());
     QFont face;
     face.setFamilies({QStringLiteral("Liberation Serif")});
     face.setPointSizeF(21.75);
     face.setBold(true);
-    line.setFont(face);
-    line.setGeometry(112, 24, 257, 41);
+    line->setFont(face);
+    line->setGeometry(112, 24, 257, 41);
 #endif
-    window.show();
+    // Not show(): in the browser that fills the page.
+    window->showNormal();
+#ifdef __EMSCRIPTEN__
+    // exec() returns into the page by unwinding this stack, destructors and all: the page keeps both.
+    [[maybe_unused]] const Toolkit* keptToolkit = toolkit.release();
+    [[maybe_unused]] const QWidget* keptWindow = window.release();
+#endif
     return QApplication::exec();
 }

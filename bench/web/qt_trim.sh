@@ -2,28 +2,27 @@
 # What each step of trimming the web's Qt saves: builds the Qt and the program for each step, each
 # in a cache and a build folder of its own under build/qt-trim, and prints the page's sizes, as
 # built and gzip-compressed as a web server sends them. The steps add up: Qt's plain Release
-# build, then -Os, then the Qt features the program does not use left out, then link-time
-# optimisation. Takes a Qt build per step (about 4 minutes each on 8 cores).
-# Usage: bench/web/qt_trim.sh [STEP...]   (release os features lto; all by default)
+# build with every feature, then -Os, then the features the program does not use left out (the
+# shipped build). Link-time optimisation is no step: Qt's configure finds none in Debian's
+# emscripten 3.1.6. Takes a Qt build per step (about 4 minutes each on 8 cores).
+# Usage: bench/web/qt_trim.sh [STEP...]   (release os features; all by default)
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$repo/tools/web/emscripten-env.sh"
 steps=("$@")
-((${#steps[@]})) || steps=(release os features lto)
+((${#steps[@]})) || steps=(release os features)
 
-# Left out on top of the shipped build's options, in the features step.
-features=(-DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-    -DFEATURE_movie=OFF -DFEATURE_pdf=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_cssparser=OFF
-    -DFEATURE_style_stylesheet=OFF -DFEATURE_printer=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
-    -DFEATURE_filedialog=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
-    -DFEATURE_undocommand=OFF -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undoview=OFF)
+# The shipped build's features, back on for the steps before that one.
+features=()
+while read -r option; do
+    features+=("${option/=OFF/=ON}")
+done < <(sed -n '/^    # Features the windows do not use/,/^    # Qt.s bundled copies/p' "$repo/tools/web/static-qt.sh" |
+    grep -o -- '-DFEATURE_[a-z_0-9]*=OFF')
 for step in "${steps[@]}"; do
     case $step in
-    release) options=(-DCMAKE_BUILD_TYPE=Release) type=Release ;;
-    os) options=() type=MinSizeRel ;;
-    features) options=("${features[@]}") type=MinSizeRel ;;
-    lto) options=("${features[@]}" -DFEATURE_ltcg=ON) type=MinSizeRel ;;
+    release) options=(-DCMAKE_BUILD_TYPE=Release "${features[@]}") type=Release ;;
+    os) options=("${features[@]}") type=MinSizeRel ;;
+    features) options=() type=MinSizeRel ;;
     *) echo "no step $step" >&2; exit 2 ;;
     esac
     cache=$repo/build/qt-trim/$step

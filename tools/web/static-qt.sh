@@ -41,6 +41,31 @@ options=(
     -DFEATURE_testlib=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_androiddeployqt=OFF
+    # Features the windows do not use: image formats but BMP, PNG and ICO, style sheets, dialogs,
+    # rich-text writers, undo, sessions.
+    -DFEATURE_gif=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_cssparser=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_printer=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undoview=OFF
     # Qt's bundled copies, built for the browser.
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF

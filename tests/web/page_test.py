@@ -231,6 +231,20 @@ def case_enter(args, by_key):
                          clickCount=1)
             browser.pump(0.3)
             expect(probe(browser)["form1"]["window"] == form1["window"], "the exercise window moved")
+            if by_key:
+                # Space presses the focused INIZIA; Tab goes on to a box, and Space ticks it.
+                browser.key("Space")
+                browser.pump(0.3)
+                state = probe(browser)["form1"]
+                expect(state["Label2"] == "siamo andati", f"Space on INIZIA: the verb reads {state['Label2']!r}")
+                browser.key("Tab")
+                browser.pump(0.2)
+                focus = probe(browser)["form1"]["focus"]
+                expect(focus.startswith("Check1("), f"Tab took the focus to {focus!r}, not to a box")
+                browser.key("Space")
+                browser.pump(0.2)
+                ticked = probe(browser)["form1"]["ticked"]
+                expect(ticked == [int(focus[7:-1])], f"Space on {focus} ticked {ticked}")
     finally:
         server.close()
 

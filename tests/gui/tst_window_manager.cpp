@@ -142,6 +142,8 @@ private slots:
     void exerciseWindowOpensCentred();
     void exerciseWindowHoldsItsPlace_data();
     void exerciseWindowHoldsItsPlace();
+    void exerciseWindowTakesTheFocusBack_data();
+    void exerciseWindowTakesTheFocusBack();
     void exerciseWindowFollowsTheScreen_data();
     void exerciseWindowFollowsTheScreen();
     void drillGoesOnAfterwards();
@@ -300,6 +302,56 @@ void WindowManagerTest::verifyInPlace()
     QVERIFY2(extents.size() == 4 && extents[2] > 0, "the title bar is gone");
     QVERIFY(hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_CLOSE"));
     QVERIFY(!hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_RESIZE"));
+}
+
+void WindowManagerTest::exerciseWindowTakesTheFocusBack_data()
+{
+    if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") != QLatin1String("openbox")) {
+        QSKIP("only openbox minimises a window whose hints offer no minimise box");
+    }
+    QTest::addColumn<QString>("command");
+    QTest::addRow("minimised at another program's request") << QStringLiteral("xdotool windowminimize %1");
+    QTest::addRow("openbox's minimise button") << QStringLiteral("xdotool mousemove --window %1 ")
+            + QString::number(devicePixels(exerciseClient).width() - 40) + QStringLiteral(" -10 click 1");
+}
+
+// Both managers focus a window that comes back from being minimised, so another window takes the
+// focus the moment it comes back, as a manager that does not would leave it: the window asks for
+// the focus itself, and gets it back where it was.
+void WindowManagerTest::exerciseWindowTakesTheFocusBack()
+{
+    QFETCH(QString, command);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.setGeometry(20, 20, 200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    exercise_->activateWindow();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(exercise_->isActiveWindow());
+
+    struct TakeFocus : QObject {
+        QWidget* to;
+        bool taken = false;
+        explicit TakeFocus(QWidget* other) : to(other) {}
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (!taken && event->type() == QEvent::WindowStateChange
+                && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0) {
+                taken = true;
+                to->activateWindow();
+            }
+            return false;
+        }
+    } takeFocus(&other);
+    exercise_->installEventFilter(&takeFocus);
+    run(command, idOf(*exercise_));
+    QTRY_VERIFY(takeFocus.taken);
+    QTest::qWait(settle);
+    exercise_->removeEventFilter(&takeFocus);
+    verifyInPlace();
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
 }
 
 // Screen sizes in the program's pixels, as the window sees them at any scale factor.

@@ -109,6 +109,14 @@ QSize devicePixels(QSize logical) { return (QSizeF(logical) * qApp->devicePixelR
 
 const QSize exerciseClient(724, 501);
 
+// A click on one of the buttons openbox draws in the exercise window's title bar, so many px in
+// from its right edge.
+QString openboxButton(int fromRight)
+{
+    return QStringLiteral("xdotool mousemove --window %1 ")
+        + QString::number(devicePixels(exerciseClient).width() - fromRight) + QStringLiteral(" -10 click 1");
+}
+
 bool centredOn(const QRect& frame, const QRect& area)
 {
     return (frame.center() - area.center()).manhattanLength() <= 1;
@@ -246,14 +254,9 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
     add("moved both ways", {QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1")});
     add("moved by xdotool", {QStringLiteral("xdotool windowmove %1 10 700")});
     if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("openbox")) {
-        // Openbox's own minimise and maximise buttons, 40 and 30 px in from the right edge.
-        const auto click = [](int fromRight) {
-            const int x = devicePixels(exerciseClient).width() - fromRight;
-            return QStringLiteral("xdotool mousemove --window %1 ") + QString::number(x)
-                + QStringLiteral(" -10 click 1");
-        };
-        add("openbox's minimise button", {click(40)});
-        add("openbox's maximise button", {click(30)});
+        // Openbox's own minimise and maximise buttons.
+        add("openbox's minimise button", {openboxButton(40)});
+        add("openbox's maximise button", {openboxButton(30)});
     }
     add("title bar dragged",
         {QStringLiteral("xdotool mousemove --window %1 300 -10 mousedown 1"),
@@ -311,11 +314,10 @@ void WindowManagerTest::exerciseWindowTakesTheFocusBack_data()
     }
     QTest::addColumn<QString>("command");
     QTest::addRow("minimised at another program's request") << QStringLiteral("xdotool windowminimize %1");
-    QTest::addRow("openbox's minimise button") << QStringLiteral("xdotool mousemove --window %1 ")
-            + QString::number(devicePixels(exerciseClient).width() - 40) + QStringLiteral(" -10 click 1");
+    QTest::addRow("openbox's minimise button") << openboxButton(40);
 }
 
-// Both managers focus a window that comes back from being minimised, so another window takes the
+// Openbox focuses a window that comes back from being minimised, so another window takes the
 // focus the moment it comes back, as a manager that does not would leave it: the window asks for
 // the focus itself, and gets it back where it was.
 void WindowManagerTest::exerciseWindowTakesTheFocusBack()

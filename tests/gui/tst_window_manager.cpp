@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -103,6 +104,19 @@ QString describe(const QRect& rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// The window manager works in the screen's pixels, the program in its own: QT_SCALE_FACTOR apart.
+QSize devicePixels(QSize logical) { return (QSizeF(logical) * qApp->devicePixelRatio()).toSize(); }
+
+const QSize exerciseClient(724, 501);
+
+// A click on one of the buttons openbox draws in the exercise window's title bar, so many px in
+// from its right edge.
+QString openboxButton(int fromRight)
+{
+    return QStringLiteral("xdotool mousemove --window %1 ")
+        + QString::number(devicePixels(exerciseClient).width() - fromRight) + QStringLiteral(" -10 click 1");
+}
+
 bool centredOn(const QRect& frame, const QRect& area)
 {
     return (frame.center() - area.center()).manhattanLength() <= 1;
@@ -136,6 +150,8 @@ private slots:
     void exerciseWindowOpensCentred();
     void exerciseWindowHoldsItsPlace_data();
     void exerciseWindowHoldsItsPlace();
+    void exerciseWindowTakesTheFocusBack_data();
+    void exerciseWindowTakesTheFocusBack();
     void exerciseWindowFollowsTheScreen_data();
     void exerciseWindowFollowsTheScreen();
     void drillGoesOnAfterwards();
@@ -206,7 +222,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
         QTest::qWait(100);
         QCOMPARE(frameRect(id), home_);
     }
-    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     const std::vector<std::uint32_t> hints = windowProperty(id, "_MOTIF_WM_HINTS");
     QVERIFY(hints.size() >= 2);
     QVERIFY((hints[0] & motifFunctions) != 0);
@@ -238,9 +254,9 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
     add("moved both ways", {QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1")});
     add("moved by xdotool", {QStringLiteral("xdotool windowmove %1 10 700")});
     if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("openbox")) {
-        // Openbox's own minimise and maximise buttons, 40 and 30 px in from the right edge.
-        add("openbox's minimise button", {QStringLiteral("xdotool mousemove --window %1 684 -10 click 1")});
-        add("openbox's maximise button", {QStringLiteral("xdotool mousemove --window %1 694 -10 click 1")});
+        // Openbox's own minimise and maximise buttons.
+        add("openbox's minimise button", {openboxButton(40)});
+        add("openbox's maximise button", {openboxButton(30)});
     }
     add("title bar dragged",
         {QStringLiteral("xdotool mousemove --window %1 300 -10 mousedown 1"),
@@ -278,7 +294,7 @@ void WindowManagerTest::verifyInPlace()
     QTRY_COMPARE(firstItem(id, "WM_STATE"), normalState);
     QTRY_VERIFY2(frameRect(id) == home_,
                  qPrintable(describe(frameRect(id)) + QStringLiteral(" for ") + describe(home_)));
-    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     QTRY_COMPARE(firstItem(id, "_NET_WM_DESKTOP"), desktop_);
     const std::vector<std::uint32_t> states = windowProperty(id, "_NET_WM_STATE");
     for (const char* state : {"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED", "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -291,6 +307,56 @@ void WindowManagerTest::verifyInPlace()
     QVERIFY(!hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_RESIZE"));
 }
 
+void WindowManagerTest::exerciseWindowTakesTheFocusBack_data()
+{
+    if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") != QLatin1String("openbox")) {
+        QSKIP("only openbox minimises a window whose hints offer no minimise box");
+    }
+    QTest::addColumn<QString>("command");
+    QTest::addRow("minimised at another program's request") << QStringLiteral("xdotool windowminimize %1");
+    QTest::addRow("openbox's minimise button") << openboxButton(40);
+}
+
+// Openbox focuses a window that comes back from being minimised, so another window takes the
+// focus the moment it comes back, as a manager that does not would leave it: the window asks for
+// the focus itself, and gets it back where it was.
+void WindowManagerTest::exerciseWindowTakesTheFocusBack()
+{
+    QFETCH(QString, command);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.setGeometry(20, 20, 200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    exercise_->activateWindow();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(exercise_->isActiveWindow());
+
+    struct TakeFocus : QObject {
+        QWidget* to;
+        bool taken = false;
+        explicit TakeFocus(QWidget* other) : to(other) {}
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (!taken && event->type() == QEvent::WindowStateChange
+                && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0) {
+                taken = true;
+                to->activateWindow();
+            }
+            return false;
+        }
+    } takeFocus(&other);
+    exercise_->installEventFilter(&takeFocus);
+    run(command, idOf(*exercise_));
+    QTRY_VERIFY(takeFocus.taken);
+    QTest::qWait(settle);
+    exercise_->removeEventFilter(&takeFocus);
+    verifyInPlace();
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
+}
+
+// Screen sizes in the program's pixels, as the window sees them at any scale factor.
 void WindowManagerTest::exerciseWindowFollowsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -306,6 +372,7 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(bool, fits);
+    screen = devicePixels(screen);
     if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
         QSKIP("xrandr (package x11-xserver-utils) is missing");
     }
@@ -326,7 +393,13 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
                 "above the top edge, whatever place the window asks for",
                 Continue);
         }
-        QTRY_VERIFY2(frameRect(id).top() == area.top() && frameRect(id).right() == area.right(),
+        // At a scale factor the program places its window in its own, larger pixels: the frame's
+        // right edge then lands within one of them of the screen's, never past it.
+        const auto rightEdgeIn = [&area, id] {
+            const int gap = area.right() - frameRect(id).right();
+            return gap >= 0 && gap < std::ceil(qApp->devicePixelRatio());
+        };
+        QTRY_VERIFY2(frameRect(id).top() == area.top() && rightEdgeIn(),
                      qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
     }
     home_ = frameRect(id);
@@ -382,8 +455,14 @@ void WindowManagerTest::programNamesItsEntry()
     QCOMPARE(QFileInfo(entry).fileName(),
              QString::fromUtf8(identity::desktopFileName) + QStringLiteral(".desktop"));
 
-    QStringList sides;
     const std::vector<std::uint32_t> icon = windowProperty(window, "_NET_WM_ICON");
+    program.kill();
+    program.waitForFinished();
+    // At a scale factor Qt hands the desktop each side multiplied by it: the set is checked at 100 %.
+    if (qApp->devicePixelRatio() != 1.0) {
+        return;
+    }
+    QStringList sides;
     for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + std::size_t{icon[at]} * icon[at + 1]) {
         QCOMPARE(icon[at], icon[at + 1]);
         sides << QString::number(icon[at]);
@@ -392,9 +471,6 @@ void WindowManagerTest::programNamesItsEntry()
     QStringList expected = qEnvironmentVariable("TREMOLANDA_ICON_SIDES").split(QLatin1Char(','));
     expected.sort();
     QCOMPARE(sides, expected);
-
-    program.kill();
-    program.waitForFinished();
 }
 
 QTEST_MAIN(WindowManagerTest)

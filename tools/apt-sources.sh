@@ -57,18 +57,17 @@ if ((${#files[@]} > 0)); then
         }
 
         # One-line entries: deb [options] URI SUITE [COMPONENT...], "#" starting a comment.
-        function one_line(    line, count, words, i, j, body, pair, option, setting, components) {
+        function one_line(    line, bracket, count, words, i, uri, suite_name, body, pair, option, setting, components) {
             line = $0
             sub(/#.*/, "", line)
-            gsub(/\[/, " [ ", line); gsub(/\]/, " ] ", line)
-            count = split(line, words, /[ \t]+/)
-            i = 1
-            if (words[i] == "") i++
-            if (words[i] != "deb") return
-            i++
+            if (line !~ /^[ \t]*deb[ \t]/) return
+            sub(/^[ \t]*deb[ \t]+/, "", line)
             body = ""
-            if (words[i] == "[") {
-                for (i++; i <= count && words[i] != "]"; i++) {
+            if (substr(line, 1, 1) == "[") {
+                bracket = index(line, "]")
+                if (bracket == 0) return
+                count = split(substr(line, 2, bracket - 2), words, /[ \t]+/)
+                for (i = 1; i <= count; i++) {
                     if (words[i] == "") continue
                     pair = index(words[i], "=")
                     option = field_name(substr(words[i], 1, pair - 1))
@@ -76,13 +75,20 @@ if ((${#files[@]} > 0)); then
                     if (option ~ /^(Architectures|Languages|Targets)/) gsub(/,/, " ", setting)
                     body = body option ": " setting "\n"
                 }
-                i++
+                line = substr(line, bracket + 1)
             }
-            components = ""
-            for (j = i + 2; j <= count; j++)
-                if (words[j] != "") components = components (components == "" ? "" : " ") words[j]
+            # A disc in the drive, as the installer leaves it without a network mirror, is no archive.
+            if (line ~ /^[ \t]*cdrom:/) return
+            count = split(line, words, /[ \t]+/)
+            uri = ""; suite_name = ""; components = ""
+            for (i = 1; i <= count; i++) {
+                if (words[i] == "") continue
+                if (uri == "") uri = words[i]
+                else if (suite_name == "") suite_name = words[i]
+                else components = components (components == "" ? "" : " ") words[i]
+            }
             if (components != "") body = "Components: " components "\n" body
-            if (words[i] != "" && words[i + 1] != "") emit(words[i], words[i + 1], body)
+            if (suite_name != "") emit(uri, suite_name, body)
         }
 
         # deb822 stanzas: fields with continuation lines, "#" lines skipped, a blank line between.

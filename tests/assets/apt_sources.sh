@@ -21,13 +21,14 @@ cd "$fixture"
 } >"$work/printed"
 diff -u expected.txt "$work/printed"
 
-# The targets apt would fetch for binary packages: which archive, suite, component, architecture.
+# The targets apt would fetch for binary packages from an archive (a disc is none): which archive,
+# suite, component, architecture.
 apt_reads() {
     mkdir -p "$work/lists"
     apt-get -o Dir::Etc="$1" -o Dir::Etc::SourceList=sources.list -o Dir::Etc::SourceParts=sources.list.d \
         -o Dir::State::Lists="$work/lists" indextargets --no-release-info \
         --format '$(TARGET_OF) $(SITE) $(RELEASE) $(COMPONENT) $(ARCHITECTURE) $(IDENTIFIER)' \
-        2>>"$work/apt.err" | grep '^deb ' | sort -u || true
+        2>>"$work/apt.err" | grep '^deb ' | grep -v ' cdrom:' | sort -u || true
 }
 mkdir -p "$work/printed-etc/sources.list.d"
 "$helper" sources apt >"$work/printed-etc/sources.list.d/machine.sources"

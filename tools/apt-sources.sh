@@ -45,15 +45,18 @@ if ((${#files[@]} > 0)); then
             return 0
         }
         function first_word(list,    words) {
+            sub(/^[ \t\n]+/, "", list)
             split(list, words, /[ \t\n]+/)
-            return words[1] != "" ? words[1] : words[2]
+            return words[1]
         }
         function emit(uris, suites, body) {
             if (suite != "") {
                 if (!found && has_word(suites, suite)) { print first_word(uris); found = 1; exit }
                 return
             }
-            printf "Types: deb\nURIs: %s\nSuites: %s\n%s\n", uris, suites, body
+            # A value that starts on the next line takes no blank after its colon.
+            printf "Types: deb\nURIs:%s%s\nSuites:%s%s\n%s\n", uris ~ /^\n/ ? "" : " ", uris,
+                suites ~ /^\n/ ? "" : " ", suites, body
         }
 
         # One-line entries: deb [options] URI SUITE [COMPONENT...], "#" starting a comment.

@@ -46,4 +46,7 @@ QMargins expectedFrameMargins(const QWidget& window)
 QMargins expectedFrameMargins(const QWidget& /*window*/) { return {}; }
 #endif
 
+// Qt reads the manager's frame extents of a shown window itself.
+QMargins drawnFrameMargins(const QWidget& /*window*/) { return {}; }
+
 }  // namespace tremolanda

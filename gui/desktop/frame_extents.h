@@ -9,4 +9,8 @@ namespace tremolanda {
 // window is shown. None where the platform or the manager cannot tell. X11 and Windows.
 QMargins expectedFrameMargins(const QWidget& window);
 
+// The frame drawn around the window now, where the platform tells it better than Qt does
+// (Windows); none where Qt's own frame geometry serves.
+QMargins drawnFrameMargins(const QWidget& window);
+
 }  // namespace tremolanda

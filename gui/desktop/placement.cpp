@@ -48,6 +48,10 @@ QMargins placeCentredBeforeShowing(QWidget& window)
 
 QMargins frameMargins(const QWidget& window, QMargins expected)
 {
+    const QMargins drawn = drawnFrameMargins(window);
+    if (!drawn.isNull()) {
+        return drawn;
+    }
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
     if (outer == inner) {

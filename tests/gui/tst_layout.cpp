@@ -372,7 +372,9 @@ void LayoutTest::centredOnScreen()
     QWidget& window = exercise ? static_cast<QWidget&>(main) : title;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    // The frame as the platform draws it: under Wine, Qt leaves out the borders.
+    const QRect frame = window.geometry().marginsAdded(frameMargins(window, {}));
+    const QPoint offset = frame.center() - window.screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }

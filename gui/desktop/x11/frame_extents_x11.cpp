@@ -40,4 +40,7 @@ QMargins expectedFrameMargins(const QWidget& window)
     return {};
 }
 
+// Qt reads the manager's frame extents of a shown window itself.
+QMargins drawnFrameMargins(const QWidget& /*window*/) { return {}; }
+
 }  // namespace tremolanda

@@ -12,4 +12,6 @@ QMargins expectedFrameMargins(const QWidget& window)
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
+QMargins drawnFrameMargins(const QWidget& window) { return expectedFrameMargins(window); }
+
 }  // namespace tremolanda

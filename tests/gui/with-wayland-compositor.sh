@@ -16,12 +16,13 @@ compositor=$1
 shift
 case "$compositor" in
 mutter) binary=mutter package=mutter ;;
-kwin) binary=kwin_wayland package=kwin-wayland ;;
+kwin) binary=kwin_wayland package=kwin-wayland ;;  # its X sockets made by with_xwayland_sockets.py
 *) echo "unknown compositor: $compositor" >&2 && exit 2 ;;
 esac
 command -v "$binary" >/dev/null || skip "$binary (package $package) is missing"
 command -v Xwayland >/dev/null || skip "Xwayland (package xwayland) is missing"
 command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
+[[ $compositor != kwin ]] || command -v python3 >/dev/null || skip "python3 is missing"
 
 # The compositor and the session's programs talk over a session bus of their own.
 if [[ -z "${TREMOLANDA_WAYLAND_SESSION:-}" ]]; then
@@ -72,7 +73,7 @@ kwin)
     # The installed binary carries a file capability (to raise its own limits), which a container
     # refuses with "Operation not permitted"; a plain copy runs.
     cp /usr/bin/kwin_wayland "$scratch/kwin_wayland"
-    "$scratch/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --no-lockscreen \
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/with_xwayland_sockets.py" "$scratch/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --no-lockscreen \
         --exit-with-session "${announce[*]@Q}" >"$scratch/compositor.log" 2>&1 &
     ;;
 esac

@@ -136,6 +136,14 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
+// Whether the X server is a Wayland compositor's Xwayland, whose screens RandR names XWAYLAND0...
+bool onXwayland()
+{
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
+}
+
 bool managerRuns()
 {
     return display() != nullptr && !qEnvironmentVariableIsEmpty("TREMOLANDA_WINDOW_MANAGER");
@@ -332,7 +340,7 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
     if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
         QSKIP("xrandr (package x11-xserver-utils) is missing");
     }
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (onXwayland()) {
         QSKIP("on a Wayland desktop the screen is the compositor's: Xwayland lets no X client resize it");
     }
     const xcb_window_t id = idOf(*exercise_);

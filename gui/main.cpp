@@ -1,4 +1,5 @@
 #include "desktop/desktop_needed.h"
+#include "desktop/platform_choice.h"
 #include "program.h"
 #include "text/early_fonts.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    tremolanda::askForPlatform();
     tremolanda::EarlyFontSetUp fonts;
     tremolanda::DesktopNeeded desktop;
     QApplication app(argc, argv);

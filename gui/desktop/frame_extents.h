@@ -9,8 +9,9 @@ namespace tremolanda {
 // window is shown. None where the platform or the manager cannot tell. X11 and Windows.
 QMargins expectedFrameMargins(const QWidget& window);
 
-// The frame drawn around the window now, where the platform tells it better than Qt does
-// (Windows); none where Qt's own frame geometry serves.
+// The frame drawn around the shown window where the platform tells it better than Qt does: as
+// an X11 window manager announces it, or as Windows draws it without a compositor; none until
+// it is known.
 QMargins drawnFrameMargins(const QWidget& window);
 
 }  // namespace tremolanda

@@ -1,6 +1,7 @@
 // The two windows under a real X11 window manager, read as the manager sees them: the frames it
 // draws, the states it records and the actions it offers. Other programs (wmctrl, xdotool,
 // xrandr) make every attempt on the exercise window that a pupil's desktop can make.
+#include "desktop/platform_choice.h"
 #include "desktop/x11/x11_connection.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
@@ -133,6 +134,30 @@ void run(const QString& command, xcb_window_t window)
     QVERIFY2(process.waitForFinished(5000), qPrintable(command));
 }
 
+// Whether the manager tells its frame before a window is shown (KWin on Wayland does not: there the
+// frame is centred as the window appears).
+bool managerTellsFrameAhead()
+{
+    return hasAtom(windowProperty(x11::rootWindow(display()), "_NET_SUPPORTED"),
+                   "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+void waitUntilCentred(xcb_window_t window)
+{
+    if (!managerTellsFrameAhead()) {
+        QTRY_VERIFY2(centredOn(frameRect(window), workArea()),
+                     qPrintable(describe(frameRect(window)) + QStringLiteral(" on ") + describe(workArea())));
+    }
+}
+
+// Whether the X server is a Wayland compositor's Xwayland, whose screens RandR names XWAYLAND0...
+bool onXwayland()
+{
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
+}
+
 bool managerRuns()
 {
     return display() != nullptr && !qEnvironmentVariableIsEmpty("TREMOLANDA_WINDOW_MANAGER");
@@ -168,6 +193,10 @@ private:
 
 void WindowManagerTest::initTestCase()
 {
+    if (!qEnvironmentVariableIsEmpty("TREMOLANDA_WINDOW_MANAGER") && display() == nullptr) {
+        QFAIL(qPrintable(QStringLiteral("the windows are on Qt's %1 platform, not on X11")
+                             .arg(QGuiApplication::platformName())));
+    }
     if (!managerRuns()) {
         QSKIP("needs an X server and a window manager: run through with-window-manager.sh");
     }
@@ -182,6 +211,7 @@ void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
     const xcb_window_t id = idOf(*title_);
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
+    waitUntilCentred(id);
     const QRect frame = frameRect(id);
     QVERIFY2(centredOn(frame, workArea()),
              qPrintable(describe(frame) + QStringLiteral(" on ") + describe(workArea())));
@@ -215,6 +245,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
     QTRY_VERIFY(exercise_->isActiveWindow());
+    waitUntilCentred(id);
     home_ = frameRect(id);
     QVERIFY2(centredOn(home_, workArea()),
              qPrintable(describe(home_) + QStringLiteral(" on ") + describe(workArea())));
@@ -376,6 +407,9 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
     if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
         QSKIP("xrandr (package x11-xserver-utils) is missing");
     }
+    if (onXwayland()) {
+        QSKIP("on a Wayland desktop the screen is the compositor's: Xwayland lets no X client resize it");
+    }
     const xcb_window_t id = idOf(*exercise_);
     run(QStringLiteral("xrandr --fb %1x%2").arg(screen.width()).arg(screen.height()), id);
     QTRY_COMPARE(geometryOf(x11::rootWindow(display())).size(), screen);
@@ -473,5 +507,15 @@ void WindowManagerTest::programNamesItsEntry()
     QCOMPARE(sides, expected);
 }
 
-QTEST_MAIN(WindowManagerTest)
+// The platform asked for as the program asks for it, so that on a Wayland desktop the windows go
+// where the program sends them.
+int main(int argc, char* argv[])
+{
+    askForPlatform();
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    WindowManagerTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window_manager.moc"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Adds a release at the top of debian/changelog, where the version, the date and the release notes
 # live: signed by the team as cmake/Identity.cmake names it, dated now, and for the Debian release
-# the entry before it names (bookworm), never UNRELEASED, which lintian and the tests refuse. Asks
+# the entry before it names (bookworm): each entry is a release, never dch's UNRELEASED. Asks
 # nothing. Installs dch (devscripts, tools/packages-release.txt) when it is missing.
 # Usage: tools/bump-version.sh VERSION NOTE [NOTE...]    e.g. tools/bump-version.sh 1.1.0 "Larger captions."
 set -euo pipefail

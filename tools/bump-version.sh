@@ -12,6 +12,11 @@ if [[ $# -lt 2 || ! $1 =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
 fi
 version=$1
 shift
+current=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' debian/changelog)
+if ! dpkg --compare-versions "$version" gt "$current"; then
+    echo "tools/bump-version.sh: $version is not later than the current version, $current" >&2
+    exit 2
+fi
 tools/install-deps.sh release
 
 mapfile -t identity < <(cmake -P tools/identity.cmake)

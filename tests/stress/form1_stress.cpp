@@ -81,6 +81,7 @@ void checkTicks(const Form1& form, const Prediction& prediction, const std::map<
 struct Failure {
     QString what;
     QString where;  // the event and its number
+    bool judged = true;  // by the drill's expectations, not the window failing to open
 };
 
 QString replay(std::uint32_t seed)
@@ -115,11 +116,10 @@ private slots:
         for (std::uint32_t seed = 1; !options_.seed && seed <= options_.sequences; ++seed) {
             seeds.push_back(seed);
         }
-        std::map<QString, std::vector<std::pair<std::uint32_t, QString>>>
-            failures;  // what broke: seeds, where
+        std::map<QString, std::vector<std::pair<std::uint32_t, Failure>>> failures;  // by what broke
         for (const std::uint32_t seed : seeds) {
             if (const std::optional<Failure> failure = play(seed)) {
-                failures[failure->what].emplace_back(seed, failure->where);
+                failures[failure->what].emplace_back(seed, *failure);
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -127,7 +127,8 @@ private slots:
             return;
         }
         QString report;
-        if (failures.size() == 1 && failures.begin()->second.size() > 1) {
+        const auto& first = failures.begin()->second;
+        if (failures.size() == 1 && first.size() > 1 && first.front().second.judged) {
             const auto& [what, met] = *failures.begin();
             report = QStringLiteral(
                          "%1 of %2 sequences fail, all the same way: %3\n"
@@ -139,7 +140,7 @@ private slots:
                          .arg(seeds.size())
                          .arg(what)
                          .arg(met.front().first)
-                         .arg(met.front().second, replay(met.front().first));
+                         .arg(met.front().second.where, replay(met.front().first));
         } else {
             for (const auto& [what, met] : failures) {
                 report += QStringLiteral("\n%1 of %2 sequences: %3\n   first: seed %4, %5\n   replay: %6")
@@ -147,7 +148,7 @@ private slots:
                               .arg(seeds.size())
                               .arg(what)
                               .arg(met.front().first)
-                              .arg(met.front().second, replay(met.front().first));
+                              .arg(met.front().second.where, replay(met.front().first));
             }
         }
         QFAIL(qPrintable(report));
@@ -168,8 +169,8 @@ private:
         form.show();
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) {
-            return Failure{QStringLiteral("the window did not become active"),
-                           QStringLiteral("at the start")};
+            return Failure{QStringLiteral("the window did not become active"), QStringLiteral("at the start"),
+                           false};
         }
         QSignalSpy ended(&form, &Form1::runEnded);
         windowMessages.clear();

@@ -1,5 +1,6 @@
 # Who and what the program is, in one place, and its version, read from debian/changelog: a release
-# is one new entry at the top of that file (`dch -v 1.1.0`), and everything else follows from it.
+# is one new entry at the top of that file (tools/bump-version.sh 1.1.0 "note"), and everything
+# else follows from it.
 # Included before project(), so every folder sees these variables.
 
 set(TREMOLANDA_PRODUCT_NAME "Tremolanda")

@@ -8,6 +8,9 @@ if(TREMOLANDA_SANITIZE)
   # -O1 keeps the instrumented suite quick while stack traces stay readable.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer -O1 -g)
+  # The standard library checks every subscript too: AddressSanitizer leaves inline constant
+  # tables unguarded, so a read one row past one would land unseen in its neighbour.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
   set(TREMOLANDA_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whichever of the named package sets is not yet installed.
-# Usage: tools/install-deps.sh run|test ...
+# Installs, from Debian's archive, whichever of the named package sets is not yet installed; with
+# --check, installs nothing and fails, naming them, if any is missing.
+# Usage: tools/install-deps.sh [--check] run|test ...
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+check=false
+if [[ ${1:-} == --check ]]; then
+    check=true
+    shift
+fi
 
 wanted=()
 for set in "$@"; do
@@ -19,6 +25,10 @@ for package in "${wanted[@]}"; do
     fi
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
+if $check; then
+    echo "Missing: ${missing[*]}" >&2
+    exit 1
+fi
 
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)

@@ -10,4 +10,9 @@ namespace tremolanda {
 // browser, where the toolkit draws the frame itself.
 QMargins expectedFrameMargins(const QWidget& window);
 
+// The frame drawn around the shown window where the platform tells it better than Qt does: as
+// an X11 window manager announces it, as Windows draws it without a compositor, or as the
+// toolkit draws it in the page; none until it is known.
+QMargins drawnFrameMargins(const QWidget& window);
+
 }  // namespace tremolanda

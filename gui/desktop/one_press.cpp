@@ -4,10 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyleHints>
-
-#include <utility>
 
 namespace tremolanda {
 namespace {
@@ -36,9 +33,7 @@ protected:
         }
         // Qt hands a widget the second press of a double click as a double-click event.
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return secondClickElsewhere(target, *static_cast<QMouseEvent*>(event));
-        case QEvent::MouseButtonRelease: return std::exchange(swallowing_, false);
+        case QEvent::MouseButtonDblClick: return sameGesture(target, *static_cast<QMouseEvent*>(event));
         default: return false;
         }
     }
@@ -64,43 +59,32 @@ private:
         return repeat;
     }
 
-    // Whether a press on a button follows a press on another button closely enough, in time
-    // and place, to be the second click of a double click; then it is swallowed, up to its
-    // release.
-    bool secondClickElsewhere(QObject* target, const QMouseEvent& press)
+    // Whether a press on a button or a box follows the press before it closely enough, in time
+    // and place, to be the next click of one double (or triple) click; then it is swallowed. Each
+    // click is measured from the one before, so a burst of clicks is one press.
+    bool sameGesture(QObject* target, const QMouseEvent& press)
     {
-        auto* button = qobject_cast<QAbstractButton*>(target);
-        if (button == nullptr) {
+        if (qobject_cast<QAbstractButton*>(target) == nullptr) {
             return false;  // passed on by a control that takes no clicks
-        }
-        if (press.timestamp() == lastTime_ && button == lastTarget_) {
-            return swallowing_;  // the same press, once as a press and once as a double click
         }
         const QStyleHints* hints = QGuiApplication::styleHints();
         const QPointF moved = press.globalPosition() - lastPlace_;
-        const bool secondClick = lastPressed_ != nullptr && press.button() == lastMouseButton_
+        const bool swallowed = press.button() == lastMouseButton_
             && press.timestamp() - lastTime_ < static_cast<quint64>(hints->mouseDoubleClickInterval())
             && qAbs(moved.x()) <= hints->mouseDoubleClickDistance()
             && qAbs(moved.y()) <= hints->mouseDoubleClickDistance();
-        swallowing_ = secondClick && button != lastPressed_;
-        // A double click ends with its second click; a third starts afresh.
-        lastPressed_ = secondClick ? nullptr : button;
-        lastTarget_ = button;
         lastMouseButton_ = press.button();
         lastTime_ = press.timestamp();
         lastPlace_ = press.globalPosition();
-        return swallowing_;
+        return swallowed;
     }
 
     int lastKey_ = 0;  // the key of the last press that was no repeat
     quint64 pressedAt_ = 0;
     quint64 heldUntil_ = 0;  // its last release, which may be followed by a repeat
-    QPointer<QAbstractButton> lastPressed_;  // by the first click of a possible double click
-    QPointer<QAbstractButton> lastTarget_;
     Qt::MouseButton lastMouseButton_ = Qt::NoButton;
     quint64 lastTime_ = 0;
     QPointF lastPlace_;
-    bool swallowing_ = false;
 };
 
 }  // namespace

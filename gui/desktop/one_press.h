@@ -4,10 +4,11 @@
 
 namespace tremolanda {
 
-// One gesture of the pupil presses a button of the window at most once: a key that the
-// keyboard repeats while it is held presses nothing more, and the second click of a double
-// click presses nothing unless it falls on the button that the first click pressed, not on
-// one that has just taken that button's place. For the window and the controls it has now.
+// One gesture of the pupil presses a button or toggles a box of the window at most once: a key
+// that the keyboard repeats while it is held presses nothing more, and a click that follows the
+// click before it within the desktop's double-click time and distance presses nothing, whichever
+// control it lands on: the same one, or the one that has just taken its place. For the window
+// and the controls it has now.
 void pressOncePerGesture(QWidget& window);
 
 }  // namespace tremolanda

@@ -2,8 +2,12 @@
 
 #include "frame_extents.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+#include <chrono>
 
 namespace tremolanda {
 namespace {
@@ -16,6 +20,32 @@ int centredStart(int length, int roomStart, int roomLength, bool keepEnd)
     }
     return keepEnd ? roomStart + roomLength - length : roomStart;
 }
+
+// Watches a shown window until its manager has framed it, then centres its frame, once.
+class CentredOnceFramed : public QObject {
+public:
+    explicit CentredOnceFramed(QWidget& window) : QObject(&window), window_(window)
+    {
+        connect(&look_, &QTimer::timeout, this, &CentredOnceFramed::look);
+        look_.start(std::chrono::milliseconds(10));
+    }
+
+private:
+    void look()
+    {
+        const QMargins frame = drawnFrameMargins(window_);
+        if (window_.isVisible() && !frame.isNull()) {
+            window_.setGeometry(QRect(centredClientPosition(window_, frame), window_.size()));
+            deleteLater();
+        } else if (deadline_.hasExpired()) {
+            deleteLater();  // no manager frames it: the client area stays centred
+        }
+    }
+
+    QWidget& window_;
+    QTimer look_;
+    QDeadlineTimer deadline_{2000};
+};
 
 }  // namespace
 
@@ -43,11 +73,19 @@ QMargins placeCentredBeforeShowing(QWidget& window)
     window.winId();  // the window manager can tell the frame only of a window that exists
     const QMargins frame = expectedFrameMargins(window);
     window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
+    if (frame.isNull()) {
+        new CentredOnceFramed(window);  // owned by the window
+    }
     return frame;
 }
 
 QMargins frameMargins(const QWidget& window, QMargins expected)
 {
+    // The manager's own word first: Qt may keep margins it read before the frame was built.
+    const QMargins drawn = drawnFrameMargins(window);
+    if (!drawn.isNull()) {
+        return drawn;
+    }
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
     if (outer == inner) {

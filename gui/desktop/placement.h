@@ -19,7 +19,9 @@ QPoint centredClientPosition(const QWidget& window, QMargins frame);
 
 // Places a window that is about to be shown for the first time so that its frame, as the
 // window manager is going to draw it, opens centred: no jump once the frame is drawn. Returns
-// the frame's margins as the manager announced them.
+// the frame's margins as the manager announced them. A manager that cannot tell its frame
+// before the window is shown (KWin on Wayland) gets the client area centred, and the frame is
+// centred instead as the window first appears, framed.
 QMargins placeCentredBeforeShowing(QWidget& window);
 
 // The margins of the frame around the shown window, once the toolkit knows them; else the ones

@@ -3,6 +3,7 @@
 #include "controls/picture.h"
 #include "form1_layout.h"
 #include "text/caption_fit.h"
+#include "text/faces.h"
 #include "text/qt_text.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ int fittedStretch(const QFont& face, const ControlRow& row)
 
 }  // namespace
 
-ExerciseWarmUp::ExerciseWarmUp(QWidget& titleWindow) : titleWindow_(&titleWindow)
+ExerciseWarmUp::ExerciseWarmUp(QWidget& titleWindow) : QObject(&titleWindow), titleWindow_(&titleWindow)
 {
     // A zero timer fires only when the event loop has nothing else to do.
     idle_.setInterval(0);
@@ -79,8 +80,13 @@ bool ExerciseWarmUp::eventFilter(QObject* watched, QEvent* event)
 
 void ExerciseWarmUp::step()
 {
-    if (titleWindow_.isNull() || !titleWindow_->isVisible() || nextRow_ >= form1Controls.size()) {
+    if (titleWindow_.isNull() || !titleWindow_->isVisible()) {
         idle_.stop();
+        return;
+    }
+    if (nextRow_ >= form1Controls.size()) {
+        idle_.stop();
+        emit finished();
         return;
     }
     const qreal pixelRatio = titleWindow_->devicePixelRatioF();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "text/faces.h"
-
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -17,10 +15,15 @@ namespace tremolanda {
 // needs when "ENTRA" opens it: its faces, in every width its captions' fit measures, with the
 // glyphs of its captions, and its decoded pictures. One control at a time, so that a click on
 // "ENTRA" waits for one small step at most; the exercise window itself is not made, and
-// nothing on screen changes.
+// nothing on screen changes. A child of the title window, where it can be found.
 class ExerciseWarmUp : public QObject {
+    Q_OBJECT
 public:
     explicit ExerciseWarmUp(QWidget& titleWindow);
+
+signals:
+    // It has gone through its whole table, and stopped.
+    void finished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

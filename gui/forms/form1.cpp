@@ -141,6 +141,8 @@ void Form1::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (shown_ && size() != minimumSize()) {
         QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
+    } else {
+        stayCentred();  // back at its size, from full screen say, and maybe still where that put it
     }
 }
 
@@ -151,6 +153,8 @@ void Form1::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates) != 0) {
         QTimer::singleShot(0, this, &Form1::restore);
+    } else if (event->type() == QEvent::WindowStateChange) {
+        stayCentred();
     }
 }
 
@@ -164,7 +168,10 @@ void Form1::restore()
 
 void Form1::stayCentred()
 {
-    if (!shown_ || returning_ || !platformPlacesWindows()) {
+    // Full screen, maximised or of another size, it is on its way back: a place asked for now would
+    // be the one the manager restores it to, and the place of another size.
+    if (!shown_ || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
+        || size() != minimumSize()) {
         return;
     }
     const QPoint home = centredClientPosition(*this, frameMargins(*this, frame_));

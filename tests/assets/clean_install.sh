@@ -14,14 +14,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 packages=("$debs"/tremolanda_*.deb)
 [[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "expected one tremolanda_*.deb in $debs" >&2; exit 1; }
 
-# The Debian archive this machine uses: the first deb822 or one-line source that carries bookworm.
-mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    awk '/^URIs:/ { uri = $2 } /^Suites:/ && / bookworm( |$)/ { print uri; exit }')
-if [[ -z $mirror ]]; then
-    mirror=$(grep -hs '^deb .* bookworm ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
-        awk '{ for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; exit } }')
-fi
-[[ -n $mirror ]] || { echo "no bookworm source in /etc/apt" >&2; exit 1; }
+# The Debian archive this machine uses, in whichever layout its apt sources are written.
+apt_sources=$here/../../tools/apt-sources.sh
+mirror=$("$apt_sources" mirror bookworm)
 
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 xvfb=""
@@ -37,10 +32,7 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log
     { cat "$root.debootstrap.log" >&2; exit 1; }
 rm -f "$root.debootstrap.log"
 rm -f "$root"/etc/apt/sources.list "$root"/etc/apt/sources.list.d/*
-cp -L /etc/apt/sources.list "$root/etc/apt/" 2>/dev/null || true
-for source in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [[ -f $source ]] && cp -L "$source" "$root/etc/apt/sources.list.d/"
-done
+"$apt_sources" sources >"$root/etc/apt/sources.list.d/machine.sources"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 in_root apt-get update -qq
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <source_location>
+
 namespace {
 
 QByteArray resource(const QString& path)
@@ -174,42 +176,58 @@ void PictureFiles::bracketPictureIsPlain24BitBmp()
     QVERIFY(!image.hasAlphaChannel());
 }
 
+// One probe: a pixel of image<number>.bmp and its colour. Each row keeps the line it is written on,
+// so that a failure points at the row, and names the point, rather than at the shared comparison.
+namespace {
+
+void addProbe(const QByteArray& name, int number, QPoint point, QColor colour,
+              std::source_location where = std::source_location::current())
+{
+    QTest::newRow(name.constData()) << number << point << colour << static_cast<int>(where.line());
+}
+
+}  // namespace
+
 void PictureFiles::pixelsTellThePicturesApart_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("line");
 
     const QColor white(255, 255, 255);
     const QColor yellow(241, 252, 66);
-    const QPoint faceCentre(56, 47);  // between the eyes, clear of every feature
+    const QColor blue(1, 106, 225);
     for (int number = 1; number <= 6; ++number) {
-        QTest::addRow("image%d white lower right corner", number) << number << QPoint(117, 117) << white;
-        QTest::addRow("image%d white lower left corner", number) << number << QPoint(2, 117) << white;
-        QTest::addRow("image%d white upper right corner", number) << number << QPoint(117, 2) << white;
+        const auto name = [number](const char* what) {
+            return QStringLiteral("image%1 %2").arg(number).arg(what).toUtf8();
+        };
+        addProbe(name("white lower right corner"), number, {117, 117}, white);
+        addProbe(name("white lower left corner"), number, {2, 117}, white);
+        addProbe(name("white upper right corner"), number, {117, 2}, white);
     }
-    QTest::newRow("image1 yellow face") << 1 << faceCentre << yellow;
-    QTest::newRow("image1 blue eye") << 1 << QPoint(39, 45) << QColor(1, 106, 225);
-    QTest::newRow("image1 blue nose") << 1 << QPoint(56, 60) << QColor(1, 106, 225);
-    // The mouths, where they differ: the smile's thick blue stroke, the cross face's flat dark line,
-    // the clenched teeth's outline, the furious zigzag.
-    const QPoint smile(56, 85);
-    QTest::newRow("image1 smile in its own blue") << 1 << smile << QColor(0, 59, 250);
-    QTest::newRow("image1 face above the smile, where image2's mouth runs") << 1 << QPoint(56, 80) << yellow;
-    QTest::newRow("image2 dark blue mouth line") << 2 << QPoint(56, 80) << QColor(3, 56, 189);
-    QTest::newRow("image2 smudge, no smile, below its mouth") << 2 << smile << QColor(252, 255, 17);
-    QTest::newRow("image3 outline of the teeth") << 3 << QPoint(60, 82) << QColor(53, 77, 253);
-    QTest::newRow("image4 zigzag mouth") << 4 << smile << QColor(1, 106, 225);
-    QTest::newRow("image4 hair reaching the top edge") << 4 << QPoint(11, 0) << QColor(0, 41, 250);
-    QTest::newRow("image2 yellow face") << 2 << faceCentre << yellow;
-    QTest::newRow("image2 brighter smudge under the mouth") << 2 << QPoint(50, 88) << QColor(252, 255, 17);
-    QTest::newRow("image3 yellow face") << 3 << faceCentre << yellow;
-    QTest::newRow("image3 white teeth") << 3 << QPoint(35, 78) << white;
-    QTest::newRow("image3 yellow-green smudge below the teeth") << 3 << QPoint(56, 94) << QColor(224, 238, 0);
-    QTest::newRow("image4 pink face") << 4 << faceCentre << QColor(246, 128, 184);
-    QTest::newRow("image5 purple face") << 5 << faceCentre << QColor(148, 5, 165);
-    QTest::newRow("image6 no face at the centre") << 6 << QPoint(56, 40) << white;
-    QTest::newRow("image6 purple stem of the P") << 6 << QPoint(25, 56) << QColor(143, 6, 152);
+    // The faces' centre, (56, 47), lies between the eyes, clear of every feature.
+    addProbe("image1 yellow face", 1, {56, 47}, yellow);
+    addProbe("image1 blue eye", 1, {39, 45}, blue);
+    addProbe("image1 blue nose", 1, {56, 60}, blue);
+    // The mouths, where they differ: the smile's thick blue stroke at (56, 85), the cross face's flat
+    // dark line, the clenched teeth's outline, the furious zigzag.
+    addProbe("image1 smile in its own blue", 1, {56, 85}, QColor(0, 59, 250));
+    addProbe("image1 face above the smile, where image2's mouth runs", 1, {56, 80}, yellow);
+    addProbe("image2 dark blue mouth line", 2, {56, 80}, QColor(3, 56, 189));
+    addProbe("image2 smudge, no smile, below its mouth", 2, {56, 85}, QColor(252, 255, 17));
+    addProbe("image3 outline of the teeth", 3, {60, 82}, QColor(53, 77, 253));
+    addProbe("image4 zigzag mouth", 4, {56, 85}, blue);
+    addProbe("image4 hair reaching the top edge", 4, {11, 0}, QColor(0, 41, 250));
+    addProbe("image2 yellow face", 2, {56, 47}, yellow);
+    addProbe("image2 brighter smudge under the mouth", 2, {50, 88}, QColor(252, 255, 17));
+    addProbe("image3 yellow face", 3, {56, 47}, yellow);
+    addProbe("image3 white teeth", 3, {35, 78}, white);
+    addProbe("image3 yellow-green smudge below the teeth", 3, {56, 94}, QColor(224, 238, 0));
+    addProbe("image4 pink face", 4, {56, 47}, QColor(246, 128, 184));
+    addProbe("image5 purple face", 5, {56, 47}, QColor(148, 5, 165));
+    addProbe("image6 no face at the centre", 6, {56, 40}, white);
+    addProbe("image6 purple stem of the P", 6, {25, 56}, QColor(143, 6, 152));
 }
 
 void PictureFiles::pixelsTellThePicturesApart()
@@ -217,9 +235,16 @@ void PictureFiles::pixelsTellThePicturesApart()
     QFETCH(int, number);
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
+    QFETCH(int, line);
     const QImage image(QStringLiteral(":/pictures/image%1.bmp").arg(number));
     QVERIFY(!image.isNull());
-    QCOMPARE(image.pixelColor(point), colour);
+    // Reported at the row's own line: the point and the colour stand there.
+    const QByteArray probed
+        = QStringLiteral("pixel (%1, %2) of image%3.bmp").arg(point.x()).arg(point.y()).arg(number).toUtf8();
+    if (!QTest::qCompare(image.pixelColor(point), colour, probed.constData(), "the row's colour", __FILE__,
+                         line)) {
+        return;
+    }
 }
 
 void PictureFiles::furiousFacesHaveHairReachingTheTopEdge_data()

@@ -27,7 +27,12 @@ struct GradeCase {
 
 class Grades : public ::testing::TestWithParam<GradeCase> {};
 
-TEST_P(Grades, FollowTheTableByExactCount) { EXPECT_EQ(gradeText(GetParam().errors), GetParam().grade); }
+TEST_P(Grades, FollowTheTableByExactCount)
+{
+    EXPECT_EQ(gradeText(GetParam().errors), GetParam().grade)
+        << GetParam().errors << " errors: gradeTexts / lowestGrade in exercise/grading.h against grades / "
+        << "lowestGrade in tests/shared/expected_tables.h";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Grading, Grades,
@@ -52,7 +57,13 @@ struct BracketCase {
 
 class Brackets : public ::testing::TestWithParam<BracketCase> {};
 
-TEST_P(Brackets, PictureAtTheEdges) { EXPECT_EQ(bracketPicture(GetParam().errors), GetParam().picture); }
+TEST_P(Brackets, PictureAtTheEdges)
+{
+    EXPECT_EQ(bracketPicture(GetParam().errors), GetParam().picture)
+        << GetParam().errors
+        << " errors: brackets in exercise/grading.h against the edge rows of Brackets in "
+        << "tests/exercise/grading_test.cpp and brackets in tests/shared/expected_tables.h";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Grading, Brackets,

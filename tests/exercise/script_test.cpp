@@ -16,6 +16,13 @@
 namespace tremolanda {
 namespace {
 
+// The failures of the *MatchRowForRow tests are the program's content against the tests' copy:
+// they name the row in both files, which change together.
+constexpr const char* program = "exercise/script.cpp";
+constexpr const char* copy = "tests/shared/expected_tables.h";
+// The rules across rows below stand in this file, and name it.
+constexpr const char* rules = "tests/exercise/script_test.cpp";
+
 const TenseCaptionSet* setOf(expected::TenseSet set)
 {
     switch (set) {
@@ -28,11 +35,15 @@ const TenseCaptionSet* setOf(expected::TenseSet set)
 }
 
 template <std::size_t N>
-void expectEntries(const TenseCaptionSet& set, const std::array<expected::TenseEntry, N>& want)
+void expectEntries(const TenseCaptionSet& set, const char* programTable,
+                   const std::array<expected::TenseEntry, N>& want, const char* copyTable)
 {
-    ASSERT_EQ(set.entries.size(), want.size()) << set.name;
+    ASSERT_EQ(set.entries.size(), want.size())
+        << programTable << " in " << program << " against " << copyTable << " in " << copy;
     for (std::size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << set.name << " entry " << i);
+        SCOPED_TRACE(testing::Message()
+                     << "entry " << i << " (from 0) of " << programTable << " in " << program
+                     << " against entry " << i << " of " << copyTable << " in " << copy);
         EXPECT_EQ(set.entries[i].box, want[i].box);
         EXPECT_EQ(set.entries[i].label, want[i].label);
         EXPECT_EQ(set.entries[i].caption, want[i].caption);
@@ -41,9 +52,12 @@ void expectEntries(const TenseCaptionSet& set, const std::array<expected::TenseE
 
 TEST(ScriptTables, TenseCaptionSetsMatchRowForRow)
 {
-    expectEntries(ExerciseScript::indicativeTenses(), expected::indicativeTenses);
-    expectEntries(ExerciseScript::subjunctiveTenses(), expected::subjunctiveTenses);
-    expectEntries(ExerciseScript::presentPastTenses(), expected::presentPastTenses);
+    expectEntries(ExerciseScript::indicativeTenses(), "indicativeCaptions", expected::indicativeTenses,
+                  "indicativeTenses");
+    expectEntries(ExerciseScript::subjunctiveTenses(), "subjunctiveCaptions", expected::subjunctiveTenses,
+                  "subjunctiveTenses");
+    expectEntries(ExerciseScript::presentPastTenses(), "presentPastCaptions", expected::presentPastTenses,
+                  "presentPastTenses");
 }
 
 TEST(ScriptTables, ItemsMatchRowForRow)
@@ -51,7 +65,9 @@ TEST(ScriptTables, ItemsMatchRowForRow)
     const auto items = ExerciseScript::items();
     ASSERT_EQ(items.size(), expected::items.size());
     for (const expected::Item& want : expected::items) {
-        SCOPED_TRACE(testing::Message() << "item " << want.number);
+        SCOPED_TRACE(testing::Message()
+                     << "item " << want.number << ": the row " << want.number << " of itemTable in "
+                     << program << " against the row " << want.number << " of items in " << copy);
         const ExerciseItem* item = ExerciseScript::findItem(want.number);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item, &items[static_cast<std::size_t>(want.number - 1)]);
@@ -70,7 +86,9 @@ TEST(ScriptTables, StepsMatchRowForRow)
     const auto steps = ExerciseScript::steps();
     ASSERT_EQ(steps.size(), expected::steps.size());
     for (const expected::Step& want : expected::steps) {
-        SCOPED_TRACE(testing::Message() << "step " << want.number);
+        SCOPED_TRACE(testing::Message()
+                     << "step " << want.number << ": the row .number = " << want.number << " of stepTable in "
+                     << program << " against the row .number = " << want.number << " of steps in " << copy);
         const CheckStep* step = ExerciseScript::findStep(want.number);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step, &steps[static_cast<std::size_t>(want.number - 1)]);
@@ -91,7 +109,9 @@ TEST(ScriptTables, BoxRolesMatchTheBoard)
 {
     ASSERT_EQ(boxRoles.size(), expected::boxes.size());
     for (const expected::Box& want : expected::boxes) {
-        SCOPED_TRACE(testing::Message() << "Check1(" << want.box << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "Check1(" << want.box << "): its row of boxRoles in exercise/board.h "
+                     << "against its row of boxes in " << copy);
         const auto role = boxRole(want.box);
         ASSERT_TRUE(role.has_value());
         EXPECT_EQ(role->stage, want.stage);
@@ -151,6 +171,8 @@ class EdgeTexts : public ::testing::TestWithParam<EdgeText> {};
 TEST_P(EdgeTexts, AreExactToTheBlank)
 {
     const EdgeText& row = GetParam();
+    SCOPED_TRACE(testing::Message() << "the row " << row.name << " of EdgeTexts in " << rules
+                                    << ": the text in " << program << " and " << copy);
     ASSERT_FALSE(row.text.empty());
     EXPECT_EQ(row.text, row.want);
     const std::string sister(row.sister);
@@ -212,7 +234,10 @@ TEST(ScriptTexts, OnlyStep6RightDiffersAmongMoodSteps)
 {
     for (const CheckStep& s : ExerciseScript::steps()) {
         if (s.stage == CheckStage::Mood && s.number != 6) {
-            EXPECT_EQ(s.rightMessage, step(1).rightMessage) << "step " << s.number;
+            EXPECT_EQ(s.rightMessage, step(1).rightMessage)
+                << "step " << s.number << ": every mood step's right message is step 1's (step 6's with a "
+                << "trailing blank); change them all in " << program << " and " << copy
+                << ", or this rule in " << rules;
         }
     }
 }
@@ -252,7 +277,8 @@ TEST(ScriptInvariants, StepsOfEachItemAreConsecutiveAndInStageOrder)
 {
     int next = 1;
     for (const ExerciseItem& item : ExerciseScript::items()) {
-        SCOPED_TRACE(testing::Message() << "item " << item.number);
+        SCOPED_TRACE(testing::Message() << "item " << item.number << " of itemTable in " << program
+                                        << ", by a rule across its rows in " << rules);
         EXPECT_EQ(item.firstStep, next);
         EXPECT_EQ(item.stepCount, item.personBox ? 3 : 2);
         for (int offset = 0; offset < item.stepCount; ++offset) {
@@ -268,7 +294,8 @@ TEST(ScriptInvariants, StepsOfEachItemAreConsecutiveAndInStageOrder)
 TEST(ScriptInvariants, EachStepExaminesItsItemsBoxForItsStage)
 {
     for (const CheckStep& s : ExerciseScript::steps()) {
-        SCOPED_TRACE(testing::Message() << "step " << s.number);
+        SCOPED_TRACE(testing::Message() << "step " << s.number << " of stepTable in " << program
+                                        << ", by a rule across its rows in " << rules);
         const ExerciseItem& item = *ExerciseScript::findItem(s.item);
         const auto role = boxRole(s.examinedBox);
         ASSERT_TRUE(role.has_value());
@@ -288,7 +315,8 @@ TEST(ScriptInvariants, FollowUpsFitTheStage)
 {
     const TenseCaptionSet* opened = nullptr;
     for (const CheckStep& s : ExerciseScript::steps()) {
-        SCOPED_TRACE(testing::Message() << "step " << s.number);
+        SCOPED_TRACE(testing::Message() << "step " << s.number << " of stepTable in " << program
+                                        << ", by a rule across its rows in " << rules);
         const bool last = s.number == static_cast<int>(ExerciseScript::steps().size());
         const ExerciseItem& item = *ExerciseScript::findItem(s.item);
         const bool closes = s.number == item.firstStep + item.stepCount - 1;

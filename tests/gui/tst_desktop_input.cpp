@@ -6,6 +6,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QtTest>
 
@@ -34,11 +35,12 @@ bool xdotool(const QStringList& arguments)
 // Holds a key for a second: some twenty repeats at the server's rate.
 bool holdKey(const QString& key) { return xdotool({"keydown", key, "sleep", "1", "keyup", key}); }
 
+// Past the double-click time of any click before, two clicks 80 ms apart.
 bool doubleClick(const QWidget& control)
 {
     const QPoint place = control.mapToGlobal(control.rect().center());
-    return xdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "--repeat",
-                    "2", "--delay", "80", "1"});
+    return xdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "sleep", "0.6",
+                    "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 bool click(const QWidget& control)
@@ -56,6 +58,7 @@ class DesktopInputTest : public QObject {
 private slots:
     void heldKeyPressesOnce_data();
     void heldKeyPressesOnce();
+    void doubleClickPressesOnce_data();
     void doubleClickPressesOnce();
 };
 
@@ -92,22 +95,78 @@ void DesktopInputTest::heldKeyPressesOnce()
     QCOMPARE(exercise->drill().checkCount(), 1);
 }
 
-// A double click on "INIZIA" presses it, not "VERIFICA" that takes its place; a click of
-// its own then presses "VERIFICA".
+// A double click on each of the buttons that take one another's place, and on a box, acts once,
+// whether the second click lands on the same control or on the one now in its place; a click
+// of its own afterwards acts again.
+void DesktopInputTest::doubleClickPressesOnce_data()
+{
+    QTest::addColumn<int>("checksBefore");  // -1: the window as loaded; 27: every step answered
+    QTest::addColumn<QString>("ticked");  // clicked before the double click; none if empty
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("advances");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("message");  // none to look at if empty
+    QTest::addColumn<bool>("boxTicked");
+    QTest::addColumn<QString>("clickedAfter");  // none if empty
+    QTest::addColumn<int>("checksAfter");
+
+    QTest::addRow("INIZIA, VERIFICA in its place")
+        << -1 << ""
+        << "Command1" << 1 << 0 << 0 << "" << false << "Command2" << 1;
+    QTest::addRow("VERIFICA with Indicativo ticked for siamo andati")
+        << 0 << "Check1(0)"
+        << "Command2" << 1 << 1 << 0 << "Bravo ! Adesso passa ai tempi....." << true << "Command2" << 2;
+    QTest::addRow("Prosegui, VERIFICA in its place")
+        << 3 << ""
+        << "Command1" << 2 << 3 << 3 << "" << false << "Command2" << 4;
+    QTest::addRow("VOTO") << 27 << ""
+                          << "Command1" << 11 << 27 << 27 << "" << false << "" << 27;
+    QTest::addRow("a box") << 0 << ""
+                           << "Check1(0)" << 1 << 0 << 0 << "" << true << "Command2" << 1;
+}
+
 void DesktopInputTest::doubleClickPressesOnce()
 {
+    QFETCH(int, checksBefore);
+    QFETCH(QString, ticked);
+    QFETCH(QString, control);
+    QFETCH(int, advances);
+    QFETCH(int, checks);
+    QFETCH(int, errors);
+    QFETCH(QString, message);
+    QFETCH(bool, boxTicked);
+    QFETCH(QString, clickedAfter);
+    QFETCH(int, checksAfter);
+
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QWidget* advance = window.control(Command1);
+    if (checksBefore == 0) {
+        testing::button(window, "Command1").click();
+    }
+    for (int i = 0; i < checksBefore; ++i) {
+        testing::answerStep(window, expected::steps.at(static_cast<std::size_t>(i)), false);
+    }
+    const auto named = [&window](const QString& name) { return window.findChild<QWidget*>(name); };
+    if (!ticked.isEmpty()) {
+        QVERIFY(click(*named(ticked)));
+    }
 
-    QVERIFY(doubleClick(*advance));
-    QCOMPARE(window.drill().advanceCount(), 1);
-    QCOMPARE(window.drill().checkCount(), 0);
+    QVERIFY(doubleClick(*named(control)));
+    QCOMPARE(window.drill().advanceCount(), advances);
+    QCOMPARE(window.drill().checkCount(), checks);
+    QCOMPARE(window.drill().errorCount(), errors);
+    QCOMPARE(testing::box(window, 0).isChecked(), boxTicked);
+    if (!message.isEmpty()) {
+        QCOMPARE(qobject_cast<QLabel*>(named("Label30"))->text(), message);
+    }
 
-    QVERIFY(click(*window.control(Command2)));
-    QCOMPARE(window.drill().advanceCount(), 1);
-    QCOMPARE(window.drill().checkCount(), 1);
+    if (!clickedAfter.isEmpty()) {
+        QVERIFY(click(*named(clickedAfter)));
+    }
+    QCOMPARE(window.drill().advanceCount(), advances);
+    QCOMPARE(window.drill().checkCount(), checksAfter);
 }
 
 QTEST_MAIN(DesktopInputTest)

@@ -105,8 +105,6 @@ private slots:
     void heldKeyPressesOnce();
     void heldKeyOnTitleWindowEntersOnly_data();
     void heldKeyOnTitleWindowEntersOnly();
-    void doubleClickPressesOnce_data();
-    void doubleClickPressesOnce();
 };
 
 void KeyboardTest::focusOnIniziaAtFirstShow()
@@ -388,50 +386,6 @@ void KeyboardTest::heldKeyOnTitleWindowEntersOnly()
     QVERIFY(exercise->isVisible());
     QCOMPARE(exercise->drill().advanceCount(), 0);
     QCOMPARE(exercise->drill().checkCount(), 0);
-}
-
-// The second click of a double click falls on the button that the first click has just put
-// in the pressed one's place: it presses nothing. A separate click presses at once.
-void KeyboardTest::doubleClickPressesOnce_data()
-{
-    QTest::addColumn<int>("checksBefore");  // -1: the window as loaded
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("advances");
-    QTest::addColumn<int>("checks");
-    QTest::addColumn<int>("advancesAfterClick");
-    QTest::addColumn<int>("checksAfterClick");
-
-    QTest::addRow("INIZIA, then VERIFICA in its place") << -1 << "Command1" << 1 << 0 << 1 << 1;
-    QTest::addRow("the item's last VERIFICA, then Prosegui in its place")
-        << 2 << "Command2" << 1 << 3 << 2 << 3;
-    QTest::addRow("Prosegui, then VERIFICA in its place") << 3 << "Command1" << 2 << 3 << 2 << 4;
-    QTest::addRow("VERIFICA staying in place is pressed twice") << 0 << "Command2" << 1 << 2 << 1 << 3;
-}
-
-void KeyboardTest::doubleClickPressesOnce()
-{
-    QFETCH(int, checksBefore);
-    QFETCH(QString, button);
-    QFETCH(int, advances);
-    QFETCH(int, checks);
-    QFETCH(int, advancesAfterClick);
-    QFETCH(int, checksAfterClick);
-
-    Form1 window;
-    showActive(window);
-    if (checksBefore >= 0) {
-        advanceTo(window, checksBefore);
-    }
-    const auto* pressed = window.findChild<QWidget*>(button);
-    const QPoint place = pressed->mapTo(&window, pressed->rect().center());
-
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, place);
-    QCOMPARE(window.drill().advanceCount(), advances);
-    QCOMPARE(window.drill().checkCount(), checks);
-
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, place);
-    QCOMPARE(window.drill().advanceCount(), advancesAfterClick);
-    QCOMPARE(window.drill().checkCount(), checksAfterClick);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -221,6 +221,7 @@ class LayoutTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void controls_data();
     void controls();
@@ -241,6 +242,7 @@ private slots:
 private:
     Form2 title_;
     Form1 exercise_;
+    QString rowsToEdit_;  // for a failure of the window's table against this file's
 };
 
 void LayoutTest::initTestCase()
@@ -257,6 +259,15 @@ void LayoutTest::initTestCase()
             }
         }
     }
+}
+
+// The window's table and this file's copy change together: a failing row names both.
+void LayoutTest::cleanup()
+{
+    if (QTest::currentTestFailed() && !rowsToEdit_.isEmpty()) {
+        qInfo("%s", qPrintable(rowsToEdit_));
+    }
+    rowsToEdit_.clear();
 }
 
 void LayoutTest::controls_data()
@@ -280,6 +291,13 @@ void LayoutTest::controls()
     const LayoutRow& expected = static_cast<std::size_t>(row) < form1Rows.size()
         ? form1Rows[static_cast<std::size_t>(row)]
         : form2Rows[static_cast<std::size_t>(row) - form1Rows.size()];
+    const bool exercise = qobject_cast<Form1*>(window) != nullptr;
+    rowsToEdit_ = QStringLiteral(
+                      "the row %1 of %2 in gui/forms/%3 against the row %1 of %4 in tests/gui/tst_layout.cpp")
+                      .arg(QString::fromLatin1(expected.name),
+                           exercise ? QStringLiteral("form1Controls") : QStringLiteral("form2Controls"),
+                           exercise ? QStringLiteral("form1_layout.h") : QStringLiteral("form2_layout.h"),
+                           exercise ? QStringLiteral("form1Rows") : QStringLiteral("form2Rows"));
     auto* widget = window->findChild<QWidget*>(QString::fromLatin1(expected.name));
     QVERIFY(widget != nullptr);
 
@@ -346,6 +364,12 @@ void LayoutTest::windows()
     QFETCH(QSize, client);
     QFETCH(QColor, background);
     QFETCH(bool, sizable);
+    const bool exercise = qobject_cast<Form1*>(window) != nullptr;
+    rowsToEdit_ = QStringLiteral(
+                      "%1 in gui/forms/%2 against the row \"%3\" of windows_data in tests/gui/tst_layout.cpp")
+                      .arg(exercise ? QStringLiteral("form1Window") : QStringLiteral("form2Window"),
+                           exercise ? QStringLiteral("form1_layout.h") : QStringLiteral("form2_layout.h"),
+                           QString::fromLatin1(QTest::currentDataTag()));
 
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), client);
@@ -372,7 +396,9 @@ void LayoutTest::centredOnScreen()
     QWidget& window = exercise ? static_cast<QWidget&>(main) : title;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    // The frame as the platform draws it: under Wine, Qt leaves out the borders.
+    const QRect frame = window.geometry().marginsAdded(frameMargins(window, {}));
+    const QPoint offset = frame.center() - window.screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 1,
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }

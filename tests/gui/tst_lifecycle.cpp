@@ -6,6 +6,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +41,8 @@ private slots:
     void initTestCase();
     void enterHandsOverToTheExercise_data();
     void enterHandsOverToTheExercise();
+    void secondEnterQueuedChangesNothing_data();
+    void secondEnterQueuedChangesNothing();
     void runEnds_data();
     void runEnds();
 };
@@ -84,6 +87,56 @@ void LifecycleTest::enterHandsOverToTheExercise()
     exercise->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(exercise));
     QCOMPARE(QApplication::focusWidget(), &testing::button(*exercise, "Command1"));
+}
+
+void LifecycleTest::secondEnterQueuedChangesNothing_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addRow("a double Enter, a second apart") << true;
+    QTest::addRow("two presses by a program, as a screen reader's") << false;
+}
+
+// Both presses of "ENTRA" are queued before the first hides the title window; in between the
+// pupil presses "INIZIA" on the exercise window the first one opened. The second press must
+// leave that window, and its drill, as they are.
+void LifecycleTest::secondEnterQueuedChangesNothing()
+{
+    QFETCH(bool, byKeyboard);
+    Form2 title;
+    title.show();
+    title.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&title));
+    QPushButton& entra = testing::button(title, "Command1");
+    const auto queuePress = [&entra, byKeyboard](quint64 time) {
+        if (byKeyboard) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto* key = new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                key->setTimestamp(time);
+                QCoreApplication::postEvent(&entra, key);  // which owns it from now on
+            }
+        } else {
+            QMetaObject::invokeMethod(&entra, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+    };
+    QPointer<Form1> opened;  // null again should that window be replaced
+    queuePress(1000);
+    QMetaObject::invokeMethod(
+        &title,
+        [&] {
+            opened = title.form1();
+            if (opened != nullptr) {
+                testing::button(*opened, "Command1").click();
+            }
+        },
+        Qt::QueuedConnection);
+    queuePress(2000);
+    QCoreApplication::processEvents();
+
+    QVERIFY2(opened != nullptr, "the exercise window that the first press opened is gone");
+    QVERIFY(title.form1() == opened.data());
+    QVERIFY(opened->isVisible());
+    QVERIFY(title.isHidden());
+    QCOMPARE(opened->drill().advanceCount(), 1);
 }
 
 void LifecycleTest::runEnds_data()

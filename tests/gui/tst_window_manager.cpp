@@ -1,6 +1,7 @@
 // The two windows under a real X11 window manager, read as the manager sees them: the frames it
 // draws, the states it records and the actions it offers. Other programs (wmctrl, xdotool,
 // xrandr) make every attempt on the exercise window that a pupil's desktop can make.
+#include "desktop/platform_choice.h"
 #include "desktop/x11/x11_connection.h"
 #include "forms/form1.h"
 #include "forms/form2.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -103,6 +105,19 @@ QString describe(const QRect& rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// The window manager works in the screen's pixels, the program in its own: QT_SCALE_FACTOR apart.
+QSize devicePixels(QSize logical) { return (QSizeF(logical) * qApp->devicePixelRatio()).toSize(); }
+
+const QSize exerciseClient(724, 501);
+
+// A click on one of the buttons openbox draws in the exercise window's title bar, so many px in
+// from its right edge.
+QString openboxButton(int fromRight)
+{
+    return QStringLiteral("xdotool mousemove --window %1 ")
+        + QString::number(devicePixels(exerciseClient).width() - fromRight) + QStringLiteral(" -10 click 1");
+}
+
 bool centredOn(const QRect& frame, const QRect& area)
 {
     return (frame.center() - area.center()).manhattanLength() <= 1;
@@ -117,6 +132,30 @@ void run(const QString& command, xcb_window_t window)
     QProcess process;
     process.start(program, words);
     QVERIFY2(process.waitForFinished(5000), qPrintable(command));
+}
+
+// Whether the manager tells its frame before a window is shown (KWin on Wayland does not: there the
+// frame is centred as the window appears).
+bool managerTellsFrameAhead()
+{
+    return hasAtom(windowProperty(x11::rootWindow(display()), "_NET_SUPPORTED"),
+                   "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+void waitUntilCentred(xcb_window_t window)
+{
+    if (!managerTellsFrameAhead()) {
+        QTRY_VERIFY2(centredOn(frameRect(window), workArea()),
+                     qPrintable(describe(frameRect(window)) + QStringLiteral(" on ") + describe(workArea())));
+    }
+}
+
+// Whether the X server is a Wayland compositor's Xwayland, whose screens RandR names XWAYLAND0...
+bool onXwayland()
+{
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
 }
 
 bool managerRuns()
@@ -136,6 +175,8 @@ private slots:
     void exerciseWindowOpensCentred();
     void exerciseWindowHoldsItsPlace_data();
     void exerciseWindowHoldsItsPlace();
+    void exerciseWindowTakesTheFocusBack_data();
+    void exerciseWindowTakesTheFocusBack();
     void exerciseWindowFollowsTheScreen_data();
     void exerciseWindowFollowsTheScreen();
     void drillGoesOnAfterwards();
@@ -152,6 +193,10 @@ private:
 
 void WindowManagerTest::initTestCase()
 {
+    if (!qEnvironmentVariableIsEmpty("TREMOLANDA_WINDOW_MANAGER") && display() == nullptr) {
+        QFAIL(qPrintable(QStringLiteral("the windows are on Qt's %1 platform, not on X11")
+                             .arg(QGuiApplication::platformName())));
+    }
     if (!managerRuns()) {
         QSKIP("needs an X server and a window manager: run through with-window-manager.sh");
     }
@@ -166,6 +211,7 @@ void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
     const xcb_window_t id = idOf(*title_);
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
+    waitUntilCentred(id);
     const QRect frame = frameRect(id);
     QVERIFY2(centredOn(frame, workArea()),
              qPrintable(describe(frame) + QStringLiteral(" on ") + describe(workArea())));
@@ -199,6 +245,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
     QTRY_VERIFY(exercise_->isActiveWindow());
+    waitUntilCentred(id);
     home_ = frameRect(id);
     QVERIFY2(centredOn(home_, workArea()),
              qPrintable(describe(home_) + QStringLiteral(" on ") + describe(workArea())));
@@ -206,7 +253,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
         QTest::qWait(100);
         QCOMPARE(frameRect(id), home_);
     }
-    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     const std::vector<std::uint32_t> hints = windowProperty(id, "_MOTIF_WM_HINTS");
     QVERIFY(hints.size() >= 2);
     QVERIFY((hints[0] & motifFunctions) != 0);
@@ -238,9 +285,9 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
     add("moved both ways", {QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1")});
     add("moved by xdotool", {QStringLiteral("xdotool windowmove %1 10 700")});
     if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("openbox")) {
-        // Openbox's own minimise and maximise buttons, 40 and 30 px in from the right edge.
-        add("openbox's minimise button", {QStringLiteral("xdotool mousemove --window %1 684 -10 click 1")});
-        add("openbox's maximise button", {QStringLiteral("xdotool mousemove --window %1 694 -10 click 1")});
+        // Openbox's own minimise and maximise buttons.
+        add("openbox's minimise button", {openboxButton(40)});
+        add("openbox's maximise button", {openboxButton(30)});
     }
     add("title bar dragged",
         {QStringLiteral("xdotool mousemove --window %1 300 -10 mousedown 1"),
@@ -278,7 +325,7 @@ void WindowManagerTest::verifyInPlace()
     QTRY_COMPARE(firstItem(id, "WM_STATE"), normalState);
     QTRY_VERIFY2(frameRect(id) == home_,
                  qPrintable(describe(frameRect(id)) + QStringLiteral(" for ") + describe(home_)));
-    QCOMPARE(clientRect(id).size(), QSize(724, 501));
+    QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     QTRY_COMPARE(firstItem(id, "_NET_WM_DESKTOP"), desktop_);
     const std::vector<std::uint32_t> states = windowProperty(id, "_NET_WM_STATE");
     for (const char* state : {"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED", "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -291,6 +338,56 @@ void WindowManagerTest::verifyInPlace()
     QVERIFY(!hasAtom(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_RESIZE"));
 }
 
+void WindowManagerTest::exerciseWindowTakesTheFocusBack_data()
+{
+    if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") != QLatin1String("openbox")) {
+        QSKIP("only openbox minimises a window whose hints offer no minimise box");
+    }
+    QTest::addColumn<QString>("command");
+    QTest::addRow("minimised at another program's request") << QStringLiteral("xdotool windowminimize %1");
+    QTest::addRow("openbox's minimise button") << openboxButton(40);
+}
+
+// Openbox focuses a window that comes back from being minimised, so another window takes the
+// focus the moment it comes back, as a manager that does not would leave it: the window asks for
+// the focus itself, and gets it back where it was.
+void WindowManagerTest::exerciseWindowTakesTheFocusBack()
+{
+    QFETCH(QString, command);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.setGeometry(20, 20, 200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    exercise_->activateWindow();
+    testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(exercise_->isActiveWindow());
+
+    struct TakeFocus : QObject {
+        QWidget* to;
+        bool taken = false;
+        explicit TakeFocus(QWidget* other) : to(other) {}
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (!taken && event->type() == QEvent::WindowStateChange
+                && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) != 0) {
+                taken = true;
+                to->activateWindow();
+            }
+            return false;
+        }
+    } takeFocus(&other);
+    exercise_->installEventFilter(&takeFocus);
+    run(command, idOf(*exercise_));
+    QTRY_VERIFY(takeFocus.taken);
+    QTest::qWait(settle);
+    exercise_->removeEventFilter(&takeFocus);
+    verifyInPlace();
+    QTRY_VERIFY(exercise_->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
+}
+
+// Screen sizes in the program's pixels, as the window sees them at any scale factor.
 void WindowManagerTest::exerciseWindowFollowsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -306,8 +403,12 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(bool, fits);
+    screen = devicePixels(screen);
     if (QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty()) {
         QSKIP("xrandr (package x11-xserver-utils) is missing");
+    }
+    if (onXwayland()) {
+        QSKIP("on a Wayland desktop the screen is the compositor's: Xwayland lets no X client resize it");
     }
     const xcb_window_t id = idOf(*exercise_);
     run(QStringLiteral("xrandr --fb %1x%2").arg(screen.width()).arg(screen.height()), id);
@@ -326,7 +427,13 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
                 "above the top edge, whatever place the window asks for",
                 Continue);
         }
-        QTRY_VERIFY2(frameRect(id).top() == area.top() && frameRect(id).right() == area.right(),
+        // At a scale factor the program places its window in its own, larger pixels: the frame's
+        // right edge then lands within one of them of the screen's, never past it.
+        const auto rightEdgeIn = [&area, id] {
+            const int gap = area.right() - frameRect(id).right();
+            return gap >= 0 && gap < std::ceil(qApp->devicePixelRatio());
+        };
+        QTRY_VERIFY2(frameRect(id).top() == area.top() && rightEdgeIn(),
                      qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
     }
     home_ = frameRect(id);
@@ -382,8 +489,14 @@ void WindowManagerTest::programNamesItsEntry()
     QCOMPARE(QFileInfo(entry).fileName(),
              QString::fromUtf8(identity::desktopFileName) + QStringLiteral(".desktop"));
 
-    QStringList sides;
     const std::vector<std::uint32_t> icon = windowProperty(window, "_NET_WM_ICON");
+    program.kill();
+    program.waitForFinished();
+    // At a scale factor Qt hands the desktop each side multiplied by it: the set is checked at 100 %.
+    if (qApp->devicePixelRatio() != 1.0) {
+        return;
+    }
+    QStringList sides;
     for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + std::size_t{icon[at]} * icon[at + 1]) {
         QCOMPARE(icon[at], icon[at + 1]);
         sides << QString::number(icon[at]);
@@ -392,10 +505,17 @@ void WindowManagerTest::programNamesItsEntry()
     QStringList expected = qEnvironmentVariable("TREMOLANDA_ICON_SIDES").split(QLatin1Char(','));
     expected.sort();
     QCOMPARE(sides, expected);
-
-    program.kill();
-    program.waitForFinished();
 }
 
-QTEST_MAIN(WindowManagerTest)
+// The platform asked for as the program asks for it, so that on a Wayland desktop the windows go
+// where the program sends them.
+int main(int argc, char* argv[])
+{
+    askForPlatform();
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    WindowManagerTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window_manager.moc"

@@ -45,6 +45,12 @@ export HOME="$scratch/home"
 mkdir "$HOME"
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+# At a scale factor the screen grows with it, so that the windows have the same room in their own
+# pixels as at 100 %.
+scale=${QT_SCALE_FACTOR:-1}
+screen_width=$(awk -v scale="$scale" 'BEGIN { printf "%d", 1280 * scale }')
+screen_height=$(awk -v scale="$scale" 'BEGIN { printf "%d", 1024 * scale }')
+screen_size="${screen_width}x${screen_height}"
 start_xvfb +extension RANDR
 
 "$manager" >"$scratch/manager.log" 2>&1 &
@@ -63,7 +69,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did
 if [[ "$manager" == icewm ]]; then
     for _ in $(seq 200); do
         height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= //p' | cut -d, -f4 | tr -d ' ')
-        [[ -n "$height" && "$height" -lt 1024 ]] && break
+        [[ -n "$height" && "$height" -lt "$screen_height" ]] && break
         sleep 0.05
     done
 fi

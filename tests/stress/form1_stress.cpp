@@ -1,6 +1,6 @@
 // Random pupils on the real exercise window: seeded sequences of clicks, ticks and keys, with
-// the drill's invariants checked after every event. Each sequence is one row named after its
-// seed; a failure names the seed and the event, and
+// the drill's invariants checked after every event. Failures are gathered by what broke, so that one
+// fault that many pupils meet is reported once, with how many met it and the first seed's event; and
 //   QT_QPA_PLATFORM=offscreen form1_stress --seed N --verbose
 // replays that one sequence, printing each event.
 // Options of its own, ahead of QtTest's: --sequences N (seeds 1 to N), --seed N, --verbose.
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 #endif
 
 namespace tremolanda::stress {
@@ -76,6 +77,18 @@ void checkTicks(const Form1& form, const Prediction& prediction, const std::map<
     }
 }
 
+// What broke in one sequence, and where.
+struct Failure {
+    QString what;
+    QString where;  // the event and its number
+    bool judged = true;  // by the drill's expectations, not the window failing to open
+};
+
+QString replay(std::uint32_t seed)
+{
+    return QStringLiteral("QT_QPA_PLATFORM=offscreen form1_stress --seed %1 --verbose").arg(seed);
+}
+
 void checkFocus(const Form1& form, const QString& expected)
 {
     const QWidget* focus = form.focusWidget();
@@ -93,25 +106,72 @@ public:
 private slots:
     void initTestCase() { qInstallMessageHandler(collectMessages); }
 
-    void randomSequences_data()
-    {
-        QTest::addColumn<std::uint32_t>("seed");
-        if (options_.seed) {
-            QTest::addRow("seed %u", *options_.seed) << *options_.seed;
-            return;
-        }
-        for (std::uint32_t seed = 1; seed <= options_.sequences; ++seed) {
-            QTest::addRow("seed %u", seed) << seed;
-        }
-    }
-
+    // Seeds 1 to N, or the one seed asked for.
     void randomSequences()
     {
-        QFETCH(std::uint32_t, seed);
+        std::vector<std::uint32_t> seeds;
+        if (options_.seed) {
+            seeds.push_back(*options_.seed);
+        }
+        for (std::uint32_t seed = 1; !options_.seed && seed <= options_.sequences; ++seed) {
+            seeds.push_back(seed);
+        }
+        std::map<QString, std::vector<std::pair<std::uint32_t, Failure>>> failures;  // by what broke
+        for (const std::uint32_t seed : seeds) {
+            if (const std::optional<Failure> failure = play(seed)) {
+                failures[failure->what].emplace_back(seed, *failure);
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (failures.empty()) {
+            return;
+        }
+        QString report;
+        const auto& first = failures.begin()->second;
+        if (failures.size() == 1 && first.size() > 1 && first.front().second.judged) {
+            const auto& [what, met] = *failures.begin();
+            report = QStringLiteral(
+                         "%1 of %2 sequences fail, all the same way: %3\n"
+                         "   One fault that every pupil who gets there meets is most often the "
+                         "program's content against the tests' copy in tests/shared/expected_tables.h, "
+                         "which this test judges by: the logic's suite (ctest -L logic) names the row "
+                         "to edit.\n   first: seed %4, %5\n   replay: %6")
+                         .arg(met.size())
+                         .arg(seeds.size())
+                         .arg(what)
+                         .arg(met.front().first)
+                         .arg(met.front().second.where, replay(met.front().first));
+        } else {
+            for (const auto& [what, met] : failures) {
+                report += QStringLiteral("\n%1 of %2 sequences: %3\n   first: seed %4, %5\n   replay: %6")
+                              .arg(met.size())
+                              .arg(seeds.size())
+                              .arg(what)
+                              .arg(met.front().first)
+                              .arg(met.front().second.where, replay(met.front().first));
+            }
+        }
+        QFAIL(qPrintable(report));
+    }
+
+    // How far the pupils got, so that a change of weights that stops them short shows.
+    void cleanupTestCase()
+    {
+        qInfo("%d sequences: %d reached the grade, %d ended by ESCI; %d checks, %d of them wrong", sequences_,
+              graded_, exited_, checks_, errors_);
+    }
+
+private:
+    // One pupil's sequence; what broke, if anything.
+    std::optional<Failure> play(std::uint32_t seed)
+    {
         Form1 form;
         form.show();
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (!QTest::qWaitForWindowActive(&form)) {
+            return Failure{QStringLiteral("the window did not become active"), QStringLiteral("at the start"),
+                           false};
+        }
         QSignalSpy ended(&form, &Form1::runEnded);
         windowMessages.clear();
 
@@ -159,24 +219,13 @@ private slots:
                 checkBoard(form, shadow);
             }
         } catch (const Broken& broken) {
-            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 of %3 (%4): %5\n   replay: "
-                                            "QT_QPA_PLATFORM=offscreen form1_stress --seed %1 --verbose")
-                                 .arg(seed)
-                                 .arg(done + 1)
-                                 .arg(events)
-                                 .arg(last, QString::fromUtf8(broken.what()))));
+            return Failure{QString::fromUtf8(broken.what()),
+                           QStringLiteral("event %1 of %2 (%3)").arg(done + 1).arg(events).arg(last)};
         }
         tally(shadow, !ended.isEmpty());
+        return std::nullopt;
     }
 
-    // How far the pupils got, so that a change of weights that stops them short shows.
-    void cleanupTestCase()
-    {
-        qInfo("%d sequences: %d reached the grade, %d ended by ESCI; %d checks, %d of them wrong", sequences_,
-              graded_, exited_, checks_, errors_);
-    }
-
-private:
     void tally(const Shadow& shadow, bool exited)
     {
         ++sequences_;

@@ -89,6 +89,17 @@ class Screen:
         self.display.sync()
         time.sleep(pause)
 
+    def double_click(self, x, y, pause=0.4):
+        """Two clicks 80 ms apart, well within any desktop's double-click time."""
+        self.click(x, y, pause=0.08)
+        self.click(x, y, pause=pause)
+
+    def pixels(self, box, data=None):
+        """The colours inside box (left, top, width, height), row by row."""
+        data = self.grab() if data is None else data
+        left, top, width, height = box
+        return [self.pixel(data, x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
     def drag(self, start, offset, steps=10):
         self.move(*start)
         time.sleep(0.1)
@@ -146,6 +157,13 @@ def use_virtual_desktop():
                  ["HKCU\\Software\\Wine\\Explorer\\Desktops", "/v", "Default", "/d", "%dx%d" % DESKTOP]):
         subprocess.run(["wine", "reg", "add", *args, "/f"], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], check=True)
+
+
+def set_dots_per_inch(dots):
+    """Wine's display scale for the programs started from now on: 144 is 150 %."""
+    subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(dots), "/f"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["wineserver", "-w"], check=True)
 
 

@@ -21,6 +21,7 @@ EXERCISE_CLIENT = (724, 501)
 ADVANCE_OR_CHECK = (240, 6360, 2295, 855)
 EXIT = (9720, 6240, 975, 975)
 GRADE_LINE = (2760, 6360, 6375, 855)
+ERROR_COUNT = (7320, 2760, 1215, 1335)
 PICTURE = (8520, 2760, 1335, 1320)
 BOX_SIDE = 255
 BOXES = {
@@ -45,6 +46,10 @@ RIGHT_ANSWERS = [
 ]
 FIRST_PICTURE_YELLOW = (241, 252, 66)
 DOUBLE_CLICK_TIME = 0.6  # seconds: Windows' default is 0.5
+# The outermost pixels of Wine's window frame: the light top edge and the dark right edge.
+FRAME_TOP_EDGE = (227, 227, 227)
+FRAME_RIGHT_EDGE = (106, 106, 106)
+CLOSE_GLYPH = (0, 0, 0)
 
 
 def expect(condition, message):
@@ -58,6 +63,12 @@ def check_centred(window, desk, name):
     dx, dy = desktop.centre(desk)
     expect(abs(cx - dx) <= 1, f"{name} is not centred across: client {window}, desktop {desk}")
     expect(0 <= cy - dy <= 20, f"{name} is not centred from top to bottom: client {window}, desktop {desk}")
+
+
+def twips_box(window, place, inset=0):
+    """A control's box on the screen, from its place in twips, less an inset in pixels."""
+    left, top, width, height = (value // desktop.TWIPS_PER_PIXEL for value in place)
+    return (window[0] + left + inset, window[1] + top + inset, width - 2 * inset, height - 2 * inset)
 
 
 def caption_point(window):
@@ -87,6 +98,33 @@ def end_on_exercise_window(screen, by_key):
         screen.click(*close_box(exercise))
 
 
+def too_large_for_the_screen(screen):
+    """At 150 % the exercise window (1086 x 752 pixels inside its frame) is larger than the
+    1024 x 768 desktop. Its frame keeps its top edge and its right edge on the screen, so the
+    title bar and the close box stay within reach."""
+    screen.wait_for_box(TITLE_BACKGROUND, tuple(int(side * 1.5 + 0.5) for side in TITLE_CLIENT))
+    desk = screen.box(desktop.DESKTOP_COLOUR)
+    expect(desk is not None and desk[2:] == desktop.DESKTOP, f"no {desktop.DESKTOP} desktop: {desk}")
+    screen.key("Return")
+    time.sleep(2)
+    screen.wait_until_gone(TITLE_BACKGROUND)
+    client = screen.box(EXERCISE_BACKGROUND)
+    expect(client is not None, "the exercise window did not open")
+    left, top, right, bottom = desk[0], desk[1], desk[0] + desk[2] - 1, desk[1] + desk[3] - 1
+    shot = screen.grab()
+    middle = (left + right) // 2
+    expect(screen.pixel(shot, middle, top) == FRAME_TOP_EDGE and client[1] - top >= 20,
+           f"the title bar is not on the screen: client area {client}, desktop {desk}")
+    # At a scale of 1.5 the frame may end a pixel short of the screen's edge.
+    edge = [screen.pixel(shot, x, client[1] + 100) for x in (right - 1, right)]
+    expect(FRAME_RIGHT_EDGE in edge,
+           f"the frame's right edge is not at the screen's right edge: client area {client}, desktop {desk}, "
+           f"pixels at the edge {edge}")
+    close = (right - 40, top, 40, client[1] - top)
+    expect(screen.count(close, lambda p: p == CLOSE_GLYPH, shot) > 20, "no close box at the title bar's right end")
+    screen.key("F4", modifier="Alt_L")
+
+
 def run_program(exe, screen, scenario, name):
     program = subprocess.Popen(["wine", exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -110,6 +148,8 @@ def main(exe):
         ("Alt+F4 on the exercise window", lambda s: end_on_exercise_window(s, by_key=True)),
     ):
         run_program(exe, screen, scenario, name)
+    desktop.set_dots_per_inch(144)
+    run_program(exe, screen, too_large_for_the_screen, "the exercise window on a 1024 x 768 desktop at 150 %")
 
 
 def run(screen):
@@ -142,23 +182,32 @@ def run(screen):
         now = screen.box(EXERCISE_BACKGROUND)
         expect(now == exercise, f"the system menu's '{command}' moved or sized the exercise window: {exercise} -> {now}")
 
-    # The whole run, every stage answered right; "VERIFICA" alternately by mouse and by Enter.
-    press = lambda place: screen.click(*desktop.at_twips(exercise, *place))
-    press(ADVANCE_OR_CHECK)  # "INIZIA"
+    # The whole run, every stage answered right, every click a double click; "VERIFICA"
+    # alternately by mouse and by Enter. Were the second click of any double click a press, it
+    # would press "VERIFICA" on an empty stage, or untick the box, and the error count would show.
+    count_box = twips_box(exercise, ERROR_COUNT, inset=4)
+    no_error = screen.pixels(count_box)
+
+    def double_click(place, name):
+        screen.double_click(*desktop.at_twips(exercise, *place))
+        now = screen.pixels(count_box)
+        expect(now == no_error, f"a double click on {name} counted an error: it pressed twice")
+
+    double_click(ADVANCE_OR_CHECK, "INIZIA")
     checks = 0
     for verb in RIGHT_ANSWERS:
         for box in verb:
             left, top = BOXES[box]
-            press((left, top, BOX_SIDE, BOX_SIDE))
+            double_click((left, top, BOX_SIDE, BOX_SIDE), f"the box Check1({box})")
             checks += 1
             if checks % 2:
-                press(ADVANCE_OR_CHECK)
+                double_click(ADVANCE_OR_CHECK, f"VERIFICA, check {checks}")
             else:
                 screen.key("Return")
         # A click on the button that took the check button's place, within the double-click
         # time, would be the second click of a double click, which presses nothing.
         time.sleep(DOUBLE_CLICK_TIME)
-        press(ADVANCE_OR_CHECK)  # "Prosegui", and after the tenth verb "VOTO"
+        double_click(ADVANCE_OR_CHECK, "VOTO" if checks == 27 else "Prosegui")
     time.sleep(0.5)
 
     shot = screen.grab()
@@ -169,7 +218,7 @@ def run(screen):
     yellow = screen.count(picture, lambda p: p == FIRST_PICTURE_YELLOW, shot)
     expect(yellow > 500, f"the first, content face is not in view after a run with no error ({yellow} yellow pixels)")
 
-    press(EXIT)
+    screen.click(*desktop.at_twips(exercise, *EXIT))
 
 
 if __name__ == "__main__":

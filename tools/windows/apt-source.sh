@@ -4,17 +4,15 @@
 # Usage: tools/windows/apt-source.sh PACKAGE=VERSION DEST_DIR
 set -euo pipefail
 wanted=$1 dest=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 state=$(mktemp -d)
 trap 'rm -rf "$state"' EXIT
 mkdir -p "$state/parts" "$state/lists/partial" "$state/cache/archives/partial"
 
-# The machine's binary sources, turned into source sources: deb822 files and one-line lists alike.
-for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f "$file" ]] && sed -E 's/^Types:.*/Types: deb-src/' "$file" >"$state/parts/$(basename "$file")"
-done
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f "$file" ]] && sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
-done >"$state/sources.list"
+# The machine's binary sources, whichever their layout, turned into source sources.
+"$here/../apt-sources.sh" sources | sed 's/^Types: deb$/Types: deb-src/' >"$state/parts/machine.sources"
+[[ -s $state/parts/machine.sources ]] || { echo "no binary apt source in /etc/apt to take sources from" >&2; exit 1; }
+: >"$state/sources.list"
 
 apt=(apt-get -q -o Dir::Etc::SourceParts="$state/parts" -o Dir::Etc::SourceList="$state/sources.list"
     -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache" -o Debug::NoLocking=1)

@@ -5,10 +5,12 @@
 namespace tremolanda {
 
 // The toolkit draws the title bar itself in the page, and knows its margins once the window exists.
-QMargins expectedFrameMargins(const QWidget& window)
+QMargins drawnFrameMargins(const QWidget& window)
 {
     const QWindow* handle = window.windowHandle();
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
+
+QMargins expectedFrameMargins(const QWidget& window) { return drawnFrameMargins(window); }
 
 }  // namespace tremolanda

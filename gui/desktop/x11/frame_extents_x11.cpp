@@ -7,8 +7,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tremolanda {
+
+namespace {
+
+// The window's _NET_FRAME_EXTENTS in the toolkit's units; none where the manager has not set them.
+std::optional<QMargins> announcedMargins(xcb_connection_t* connection, const QWidget& window)
+{
+    const std::vector<std::uint32_t> sides = x11::property(
+        connection, static_cast<xcb_window_t>(window.winId()), x11::atom(connection, "_NET_FRAME_EXTENTS"));
+    if (sides.size() != 4) {
+        return std::nullopt;
+    }
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](std::uint32_t side) { return static_cast<int>(std::lround(side / ratio)); };
+    return QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
+}
+
+}  // namespace
 
 QMargins expectedFrameMargins(const QWidget& window)
 {
@@ -22,22 +40,22 @@ QMargins expectedFrameMargins(const QWidget& window)
     if (std::find(supported.begin(), supported.end(), request) == supported.end()) {
         return {};
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = x11::atom(connection, "_NET_FRAME_EXTENTS");
-    x11::askWindowManager(connection, id, request, {});
+    x11::askWindowManager(connection, static_cast<xcb_window_t>(window.winId()), request, {});
     // Managers answer within a few milliseconds; one that does not leaves the window unframed here.
     const QDeadlineTimer deadline(300);
     while (!deadline.hasExpired()) {
-        const std::vector<std::uint32_t> sides = x11::property(connection, id, extents);
-        if (sides.size() == 4) {
-            const qreal ratio = window.devicePixelRatioF();
-            const auto logical
-                = [ratio](std::uint32_t side) { return static_cast<int>(std::lround(side / ratio)); };
-            return {logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3])};
+        if (const std::optional<QMargins> margins = announcedMargins(connection, window)) {
+            return *margins;
         }
         QThread::msleep(2);
     }
     return {};
+}
+
+QMargins drawnFrameMargins(const QWidget& window)
+{
+    xcb_connection_t* connection = x11::connection();
+    return connection != nullptr ? announcedMargins(connection, window).value_or(QMargins()) : QMargins();
 }
 
 }  // namespace tremolanda

@@ -55,7 +55,6 @@ options=(
     -DFEATURE_sessionmanager=OFF
     -DFEATURE_cssparser=OFF
     -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_printer=OFF
     -DFEATURE_colordialog=OFF
     -DFEATURE_fontdialog=OFF
     -DFEATURE_filedialog=OFF

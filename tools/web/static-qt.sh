@@ -11,15 +11,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/emscripten-env.sh"
 
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+source "$repo/tools/qt-cache.sh"
 emscripten=$(dpkg-query -W -f='${Version}' emscripten)
-if [[ $(id -u) -eq 0 ]]; then
-    default_cache=/var/cache/tremolanda
-else
-    default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tremolanda
-fi
-cache=${TREMOLANDA_CACHE:-$default_cache}
-prefix=$cache/qtbase-$version-wasm-static
+prefix=$qt_cache/qtbase-$qt_version-wasm-static
 
 options=(
     # Size first: the page's whole Qt is downloaded by every pupil.
@@ -81,46 +75,19 @@ if [[ "${1:-}" == --cached ]]; then
 fi
 # Further options, after these, are the bench's: it builds variants, each in a cache of its own.
 options+=("$@")
-stamp="$version ${options[*]} emscripten $emscripten"
+stamp="$qt_version ${options[*]} emscripten $emscripten"
 
-complete() { [[ -f "$prefix/.complete" && $(cat "$prefix/.complete") == "$stamp" ]]; }
-if complete; then
-    echo "$prefix"
-    exit 0
-fi
-$cached_only && exit 1
-
-mkdir -p "$cache"
-exec 9>"$prefix.lock"
-flock 9
-# Another run may have built it while this one waited.
-if complete; then
-    echo "$prefix"
-    exit 0
-fi
-
-jobs=$(nproc)
-((jobs > 8)) && jobs=8
-work=$cache/qtbase-$version-wasm-work
-rm -rf "$prefix" "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-{
-    echo "Building static Qt $version for WebAssembly into $prefix (once; $jobs jobs)"
-    "$repo/tools/windows/apt-source.sh" "qt6-base=$version" "$work"
+if ! qt_cached "$prefix" "$stamp"; then
+    $cached_only && exit 1
     # Qt looks for an emsdk: a folder whose .emscripten names where in it emcc lives. Kept beside
     # the build, since Qt's CMake files remember it.
-    mkdir -p "$prefix/emsdk/emscripten"
-    ln -s /usr/bin/emcc "$prefix/emsdk/emscripten/emcc"
-    echo "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'" >"$prefix/emsdk/.emscripten"
-    EMSDK=$prefix/emsdk cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" ||
-        { tail -50 "$work/configure.log"; exit 1; }
-    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" ||
-        { grep -B5 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -80; exit 1; }
-    cmake --install "$work/build" >/dev/null
-    cp "$work/configure.log" "$prefix/configure.log"
-    echo "$stamp" >"$prefix/.complete"
-} >&2
+    make_emsdk() {
+        mkdir -p "$1/emsdk/emscripten"
+        ln -s /usr/bin/emcc "$1/emsdk/emscripten/emcc"
+        echo "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'" >"$1/emsdk/.emscripten"
+        export EMSDK=$1/emsdk
+    }
+    qt_build WebAssembly "$prefix" "$stamp" make_emsdk \
+        -DCMAKE_TOOLCHAIN_FILE="$emscripten_toolchain" "${options[@]}"
+fi
 echo "$prefix"

@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
 # Prints the prefix of a static qtbase for 64-bit Windows, built from Debian's own source of the
 # installed qt6-base-dev, so that the machine's moc, rcc and uic match it exactly. The build is
-# cached outside the tree, keyed by that version and by the options below, and made when missing.
+# cached outside the tree, keyed by that version and by the options below, and made when missing,
+# once, under a lock (tools/qt-cache.sh).
 # With --cached it only says whether the build is there: prints the prefix, or fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-if [[ $(id -u) -eq 0 ]]; then
-    default_cache=/var/cache/tremolanda
-else
-    default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tremolanda
-fi
-cache=${TREMOLANDA_CACHE:-$default_cache}
-prefix=$cache/qtbase-$version-mingw64-static
+source "$repo/tools/qt-cache.sh"
+prefix=$qt_cache/qtbase-$qt_version-mingw64-static
 
 options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -51,33 +46,13 @@ options=(
     -DFEATURE_direct2d=OFF
     -DFEATURE_directwrite3=OFF
 )
-stamp="$version ${options[*]} $(sha256sum "$repo/cmake/mingw-w64-x86_64.cmake" | cut -c1-16)"
+stamp="$qt_version ${options[*]} $(sha256sum "$repo/cmake/mingw-w64-x86_64.cmake" | cut -c1-16)"
 
-if [[ -f "$prefix/.complete" && $(cat "$prefix/.complete") == "$stamp" ]]; then
-    echo "$prefix"
-    exit 0
-fi
-[[ "${1:-}" == --cached ]] && exit 1
-
-jobs=$(nproc)
-((jobs > 8)) && jobs=8
-work=$cache/qtbase-$version-work
-rm -rf "$prefix" "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-{
-    echo "Building static Qt $version for Windows into $prefix (once; $jobs jobs)"
-    "$here/apt-source.sh" "qt6-base=$version" "$work"
+if ! qt_cached "$prefix" "$stamp"; then
+    [[ "${1:-}" == --cached ]] && exit 1
     # Qt remembers the toolchain's path: keep a copy beside the build that outlives this tree.
-    mkdir -p "$prefix"
-    cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
-    cmake -S "$work/source" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" ||
-        { tail -50 "$work/configure.log"; exit 1; }
-    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" ||
-        { grep -B5 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -80; exit 1; }
-    cmake --install "$work/build" >/dev/null
-    echo "$stamp" >"$prefix/.complete"
-} >&2
+    keep_toolchain() { cp "$repo/cmake/mingw-w64-x86_64.cmake" "$1/mingw-w64-x86_64.cmake"; }
+    qt_build Windows "$prefix" "$stamp" keep_toolchain \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" "${options[@]}"
+fi
 echo "$prefix"

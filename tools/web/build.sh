@@ -14,7 +14,7 @@ if [[ "${1:-}" == --tests ]]; then
     shift
 fi
 
-"$repo/tools/install-deps.sh" web
+"$repo/tools/install-deps.sh" run web
 qt=$("$repo/tools/web/static-qt.sh")
 source "$repo/tools/web/emscripten-env.sh"
 

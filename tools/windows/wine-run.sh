@@ -15,12 +15,18 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# A step that fails ends the run; it says which, rather than leave a test failed with no word.
+trap 'echo "wine-run.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 # The display: Xvfb picks a free number and writes it to the descriptor.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-read -r -t 30 -u "$display_fd" display_number
+if ! read -r -t 30 -u "$display_fd" display_number; then
+    echo "wine-run.sh: Xvfb did not start:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+fi
 exec {display_fd}<&-
 export DISPLAY=:$display_number
 
@@ -46,6 +52,7 @@ for replacement in "${replacements[@]}"; do
 done
 wineserver -w
 
+trap - ERR  # from here on the status is the program's own
 if [[ "${WINE_RUN_KEEP_ENV:-}" == 1 ]]; then
     "$@"
 else

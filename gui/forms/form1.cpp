@@ -168,8 +168,8 @@ void Form1::restore()
 
 void Form1::stayCentred()
 {
-    // Full screen, maximised or of another size, it is on its way back: a place asked for now would
-    // be the one the manager restores it to, and the place of another size.
+    // Full screen, maximised or of another size, the window is still on its way back: a place set
+    // now would become the one the manager restores it to, and would be reckoned for the wrong size.
     if (!shown_ || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
         || size() != minimumSize()) {
         return;

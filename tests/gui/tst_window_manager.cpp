@@ -73,7 +73,10 @@ QRect clientRect(xcb_window_t window)
     return reply ? QRect(reply->dst_x, reply->dst_y, own.width(), own.height()) : QRect();
 }
 
-// The frame: the manager's window that holds the client, straight under the root.
+// The frame: the manager's window that holds the client, straight under the root, less the
+// invisible shadow round the GTK window in which mutter 44 and later draw it. Where that window
+// is only the client's size, the manager draws the frame outside it (KWin 6 on Xwayland draws it
+// in the compositor), as its _NET_FRAME_EXTENTS say.
 QRect frameRect(xcb_window_t window)
 {
     const xcb_window_t root = x11::rootWindow(display());
@@ -86,7 +89,15 @@ QRect frameRect(xcb_window_t window)
         }
         current = tree->parent;
     }
-    return current == window ? clientRect(window) : geometryOf(current);
+    const auto sidesOf = [](xcb_window_t holder, const char* property) {
+        const std::vector<std::uint32_t> sides = windowProperty(holder, property);
+        return sides.size() == 4 ? QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                                            static_cast<int>(sides[1]), static_cast<int>(sides[3]))
+                                 : QMargins();
+    };
+    const QRect client = clientRect(window);
+    const QRect frame = geometryOf(current) - sidesOf(current, "_GTK_FRAME_EXTENTS");
+    return current != window && frame != client ? frame : client + sidesOf(window, "_NET_FRAME_EXTENTS");
 }
 
 // The part of the screen that panels leave free, as the manager publishes it.

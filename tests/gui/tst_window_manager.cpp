@@ -161,12 +161,14 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
-// Whether the X server is a Wayland compositor's Xwayland, whose screens RandR names XWAYLAND0...
+// Whether the X server is a Wayland compositor's Xwayland, which offers the XWAYLAND extension.
 bool onXwayland()
 {
-    QProcess xrandr;
-    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
-    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
+    constexpr char name[] = "XWAYLAND";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(display(), xcb_query_extension(display(), sizeof name - 1, name), nullptr),
+        &std::free);
+    return reply && reply->present != 0;
 }
 
 bool managerRuns()

@@ -1,6 +1,7 @@
 // The two windows under a real X11 window manager, read as the manager sees them: the frames it
 // draws, the states it records and the actions it offers. Other programs (wmctrl, xdotool,
 // xrandr) make every attempt on the exercise window that a pupil's desktop can make.
+#include "desktop/frame_extents.h"
 #include "desktop/platform_choice.h"
 #include "desktop/x11/x11_connection.h"
 #include "forms/form1.h"
@@ -145,12 +146,17 @@ void run(const QString& command, xcb_window_t window)
     QVERIFY2(process.waitForFinished(5000), qPrintable(command));
 }
 
-// Whether the manager tells its frame before a window is shown (KWin on Wayland does not: there the
-// frame is centred as the window appears).
+// Whether the manager tells a window's frame before the window is shown: KWin on Wayland does not
+// answer, and mutter 48, whose frames a client of its own draws once a window is shown, answers
+// with no frame. There the frame is centred as the window appears.
 bool managerTellsFrameAhead()
 {
-    return hasAtom(windowProperty(x11::rootWindow(display()), "_NET_SUPPORTED"),
-                   "_NET_REQUEST_FRAME_EXTENTS");
+    static const bool tells = [] {
+        QWidget probe;
+        probe.winId();
+        return !expectedFrameMargins(probe).isNull();
+    }();
+    return tells;
 }
 
 void waitUntilCentred(xcb_window_t window)

@@ -167,14 +167,20 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
-// Whether the X server is a Wayland compositor's Xwayland, which offers the XWAYLAND extension.
+// Whether the X server is a Wayland compositor's Xwayland: Debian 13's offers the XWAYLAND
+// extension, Debian 12's (22.1) has none but names its screens XWAYLAND0...
 bool onXwayland()
 {
     constexpr char name[] = "XWAYLAND";
     std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
         xcb_query_extension_reply(display(), xcb_query_extension(display(), sizeof name - 1, name), nullptr),
         &std::free);
-    return reply && reply->present != 0;
+    if (reply && reply->present != 0) {
+        return true;
+    }
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
 }
 
 bool managerRuns()

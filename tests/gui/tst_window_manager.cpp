@@ -266,6 +266,9 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     QTest::mouseClick(&testing::button(*title_, "Command1"), Qt::LeftButton);
     exercise_ = title_->form1();
     QVERIFY(exercise_ != nullptr);
+    // Where the program put it before the manager framed it: a manager that tells no frame ahead
+    // frames it as it framed the title window.
+    const QPoint opened = exercise_->geometry().topLeft();
     const xcb_window_t id = idOf(*exercise_);
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
@@ -278,6 +281,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
         QTest::qWait(100);
         QCOMPARE(frameRect(id), home_);
     }
+    QCOMPARE(clientRect(id).topLeft(), (QPointF(opened) * qApp->devicePixelRatio()).toPoint());
     QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     const std::vector<std::uint32_t> hints = windowProperty(id, "_MOTIF_WM_HINTS");
     QVERIFY(hints.size() >= 2);

@@ -103,7 +103,11 @@ void Form1::setVisible(bool visible)
         forbidMoving(*this);
         frame_ = placeCentredBeforeShowing(*this);
     }
-    QDialog::setVisible(visible);
+    // Shown while shown, as showNormal() does on the way back: QDialog (Qt 6.8) would open anew and
+    // hand a focus event to the last control focused, even a hidden button, which takes the default.
+    if (isHidden() == visible) {
+        QDialog::setVisible(visible);
+    }
     if (visible) {
         // Again after Qt has written its own hints on mapping the window.
         forbidMoving(*this);

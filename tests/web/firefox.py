@@ -27,7 +27,6 @@ PREFS = {
     "browser.aboutwelcome.enabled": False,
     "datareporting.policy.dataSubmissionEnabled": False,
     "toolkit.telemetry.reportingpolicy.firstRun": False,
-    "browser.tabs.warnOnClose": False,
     "layout.css.devPixelsPerPx": "1.0",
 }
 
@@ -86,6 +85,7 @@ class Firefox:
         self.profile = pathlib.Path(tempfile.mkdtemp(prefix="tremolanda-firefox-"))
         (self.profile / "user.js").write_text(
             "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in {**PREFS, **(prefs or {})}.items()))
+        # A MOZ_HEADLESS from outside, say, would take WebGL away.
         environment = {k: v for k, v in os.environ.items() if not k.startswith("MOZ_")}
         environment["MOZ_CRASHREPORTER_DISABLE"] = "1"
         self.display = None
@@ -95,8 +95,10 @@ class Firefox:
             command.append("--headless")
         else:
             self.display = Display()
+            # On that display, not on a Wayland desktop the test may have been started from.
             environment["DISPLAY"] = self.display.name
             environment.pop("WAYLAND_DISPLAY", None)
+            # Room for the viewport set below and the browser's own bars around it.
             command += ["--width", str(width + 100), "--height", str(height + 200)]
         self.process = subprocess.Popen(command + ["about:blank"], env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -3,7 +3,7 @@
 taken away (headless, where Firefox has none), with WebAssembly turned off, with both, and with
 everything there but the program's own file, where the start itself fails.
 
-Usage: cannot_run_test.py --page DIR
+Usage: cannot_run_test.py ROW --page DIR
 """
 import argparse
 import pathlib
@@ -18,13 +18,13 @@ from firefox import Firefox
 NEEDS = ("WebAssembly", "WebGL")
 WEBASSEMBLY_OFF = {"javascript.options.wasm": False}
 
-# What is missing, how this Firefox is started for it, and whether the page's program file is served.
-ROWS = [
-    (("WebGL",), {"headless": True}, True),
-    (("WebAssembly",), {"prefs": WEBASSEMBLY_OFF}, True),
-    (("WebAssembly", "WebGL"), {"headless": True, "prefs": WEBASSEMBLY_OFF}, True),
-    ((), {}, False),
-]
+# Each row: what is missing, how this Firefox is started for it, and whether the program's file is served.
+ROWS = {
+    "webgl": (("WebGL",), {"headless": True}, True),
+    "webassembly": (("WebAssembly",), {"prefs": WEBASSEMBLY_OFF}, True),
+    "both": (("WebAssembly", "WebGL"), {"headless": True, "prefs": WEBASSEMBLY_OFF}, True),
+    "start_failed": ((), {}, False),
+}
 
 PRESENT = {
     "WebAssembly": "typeof WebAssembly === 'object'",
@@ -81,17 +81,18 @@ def check_row(page, missing, start, served):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("row", choices=sorted(ROWS))
     parser.add_argument("--page", required=True)
     args = parser.parse_args()
-    for missing, start, served in ROWS:
-        name = " and ".join(missing) or "the program's file"
-        started = time.monotonic()
-        try:
-            check_row(args.page, missing, start, served)
-        except (Failure, AssertionError) as failure:
-            print(f"FAIL without {name}: {failure}", file=sys.stderr)
-            return 1
-        print(f"ok without {name} ({time.monotonic() - started:.1f} s)")
+    missing, start, served = ROWS[args.row]
+    name = " and ".join(missing) or "the program's file"
+    started = time.monotonic()
+    try:
+        check_row(args.page, missing, start, served)
+    except (Failure, AssertionError) as failure:
+        print(f"FAIL without {name}: {failure}", file=sys.stderr)
+        return 1
+    print(f"ok without {name} ({time.monotonic() - started:.1f} s)")
     return 0
 
 

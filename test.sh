@@ -45,7 +45,7 @@ pass_web() {
     CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset web-test
 }
 
-# The build folder whose ctest log names a pass's failing tests.
+# The build folder whose test results name a pass's failed and skipped tests.
 declare -A folder=([linux]=build/test [asan]=build/asan [windows]=build/windows [web]=build/web-test)
 declare -A took result
 failed=()
@@ -53,7 +53,7 @@ for pass in "${chosen[@]}"; do
     echo
     echo "=== pass $pass: started $(date -u '+%H:%M:%S'), load $(cut -d' ' -f1-3 /proc/loadavg)"
     start=$SECONDS
-    rm -f "${folder[$pass]}/Testing/Temporary/LastTestsFailed.log"
+    rm -f "${folder[$pass]}/test-results.xml"
     # A failed pass must not stop the next: set -e is off here and in the passes' functions.
     "pass_$pass"
     status=$?
@@ -72,12 +72,8 @@ echo "=== summary"
 for pass in "${chosen[@]}"; do
     printf '%-8s %6d s  %s\n' "$pass" "${took[$pass]}" "${result[$pass]}"
 done
-for pass in "${failed[@]}"; do
-    log=${folder[$pass]}/Testing/Temporary/LastTestsFailed.log
-    if [[ -s $log ]]; then
-        echo "$pass: failing tests: $(cut -d: -f2- "$log" | paste -sd' ')"
-    else
-        echo "$pass: no test failed; the pass stopped before or outside its tests (see its stage above)"
-    fi
+# Every pass's failed tests, and its skipped ones with their reasons.
+for pass in "${chosen[@]}"; do
+    tools/test-summary.py "$pass" "${folder[$pass]}/test-results.xml"
 done
 ((${#failed[@]} == 0))

@@ -9,6 +9,108 @@
     const progress = document.getElementById("progress");
     // The .wasm's size as built: a server that compresses it reports only the compressed length.
     const wasmBytes = Number(script.dataset.wasmBytes);
+    const fit = pageFit();
+
+    // Fits the shown window to the page. A window larger than the page is scaled down in proportion:
+    // the toolkit is shown a screen larger than the page, at a pixel ratio smaller by the same
+    // scale, and that screen is drawn scaled down to the page. Its pixels then fall one on one on
+    // the device's, so text stays crisp, and a tap or click lands on what is drawn under it.
+    function pageFit() {
+        const found = (function find(object) {
+            return Object.getOwnPropertyDescriptor(object, "devicePixelRatio") || find(Object.getPrototypeOf(object));
+        })(window);
+        const deviceRatio = function () { return found.get.call(window); };
+        // Steps of the toolkit's ratio: a sixteenth is exact in binary, and so are the sizes it makes.
+        const steps = 16;
+        let frame = null;
+        let scale = 1;
+        let ratio = 1;
+        let module = null;
+        Object.defineProperty(window, "devicePixelRatio", {
+            configurable: true,
+            enumerable: true,
+            get: function () { return scale < 1 ? ratio : deviceRatio(); },
+        });
+
+        // The longest length up to this one that is a whole number of device pixels at this ratio.
+        function whole(length, ratio) {
+            let whole = Math.floor(length);
+            while (!Number.isInteger(whole * ratio)) {
+                whole -= 1;
+            }
+            return whole;
+        }
+
+        // The toolkit reads the canvas's size as laid out, before the scale: whole pixels, exactly.
+        function unscaledRect(canvas) {
+            const scaled = Element.prototype.getBoundingClientRect.call(canvas);
+            return scale < 1 ? new DOMRect(scaled.left, scaled.top, canvas.offsetWidth, canvas.offsetHeight) : scaled;
+        }
+
+        // A touch's place within the scaled screen, as the toolkit reads it (from clientX and clientY).
+        function unscaleTouches(event) {
+            if (scale === 1) {
+                return;
+            }
+            const origin = Element.prototype.getBoundingClientRect.call(screen);
+            for (const list of [event.touches, event.changedTouches, event.targetTouches]) {
+                for (const touch of list) {
+                    const x = origin.left + (touch.clientX - origin.left) / scale;
+                    const y = origin.top + (touch.clientY - origin.top) / scale;
+                    Object.defineProperty(touch, "clientX", { configurable: true, value: x });
+                    Object.defineProperty(touch, "clientY", { configurable: true, value: y });
+                }
+            }
+        }
+        for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+            screen.addEventListener(type, unscaleTouches, true);
+        }
+
+        function refit() {
+            const canvas = screen.querySelector("canvas");
+            if (frame === null || canvas === null) {
+                return;
+            }
+            const page = document.documentElement;
+            const width = page.clientWidth;
+            const height = page.clientHeight;
+            const device = deviceRatio();
+            const wanted = Math.min(1, width / frame.width, height / frame.height);
+            let size = null;
+            // The largest ratio, in steps, whose screen holds the frame, in whole device pixels.
+            for (ratio = Math.floor(device * wanted * steps) / steps; wanted < 1 && ratio > 1 / steps;
+                 ratio -= 1 / steps) {
+                size = [whole((width * device) / ratio, ratio), whole((height * device) / ratio, ratio)];
+                if (size[0] >= frame.width && size[1] >= frame.height) {
+                    break;
+                }
+            }
+            scale = wanted < 1 ? ratio / device : 1;
+            screen.style.width = scale < 1 ? size[0] + "px" : "";
+            screen.style.height = scale < 1 ? size[1] + "px" : "";
+            screen.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+            canvas.getBoundingClientRect = function () { return unscaledRect(canvas); };
+            if (module !== null) {
+                module.qtResizeContainerElement(screen);
+            }
+        }
+
+        // The browser's zoom changes the page's size, and often the pixel ratio alone.
+        window.addEventListener("resize", refit);
+        (function watchRatio() {
+            const query = window.matchMedia("(resolution: " + deviceRatio() + "dppx)");
+            query.addEventListener("change", function () { refit(); watchRatio(); }, { once: true });
+        })();
+
+        return {
+            // The program asks for room for the frame of the window it is opening.
+            request: function (toolkit, frameWidth, frameHeight) {
+                module = toolkit;
+                frame = { width: frameWidth, height: frameHeight };
+                refit();
+            },
+        };
+    }
 
     function canRun() {
         if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
@@ -85,10 +187,12 @@
     async function start() {
         const [wasm] = await Promise.all([fetchWasm("tremolanda.wasm"), loadScript("tremolanda.js")]);
         status.textContent = "Avvio dell'esercizio...";
-        await createQtAppInstance({
+        // The toolkit's module is this object itself, once it is made.
+        const toolkit = {
             qtContainerElements: [screen],
             qtFontDpi: 96,
             tremolandaRunEnded: runEnded,
+            tremolandaFit: function (width, height) { fit.request(toolkit, width, height); },
             instantiateWasm: function (imports, done) {
                 WebAssembly.instantiate(wasm, imports).then(function (result) {
                     done(result.instance, result.module);
@@ -98,7 +202,8 @@
             print: function (text) { console.log(text); },
             printErr: function (text) { console.warn(text); },
             onAbort: showProblem,
-        });
+        };
+        await createQtAppInstance(toolkit);
         notice.hidden = true;
         screen.classList.add("running");
         // The toolkit gives its canvas the focus while it is still hidden, where focus does not take.

@@ -7,6 +7,7 @@
     const notice = document.getElementById("notice");
     const status = document.getElementById("status");
     const progress = document.getElementById("progress");
+    const turn = document.getElementById("turn");
     // The .wasm's size as built: a server that compresses it reports only the compressed length.
     const wasmBytes = Number(script.dataset.wasmBytes);
     const fit = pageFit();
@@ -90,6 +91,10 @@
             screen.style.height = scale < 1 ? size[1] + "px" : "";
             screen.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
             canvas.getBoundingClientRect = function () { return unscaledRect(canvas); };
+            // Upright, a window drawn at less than three quarters of its size is hard to tap: turning
+            // the phone makes it larger. The hint stands in the room left below the window.
+            turn.hidden = !(scale < 0.75 && height > width);
+            turn.hidden = turn.hidden || turn.offsetHeight > (height - frame.height * scale) / 2;
             if (module !== null) {
                 module.qtResizeContainerElement(screen);
             }
@@ -177,6 +182,7 @@
 
     function runEnded() {
         screen.remove();
+        turn.hidden = true;
         status.hidden = true;
         progress.hidden = true;
         document.getElementById("ended").hidden = false;

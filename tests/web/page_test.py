@@ -499,6 +499,21 @@ def exercise_places(state):
     return {"frame": form1["frame"], **{n: p for n, p in form1["places"].items() if n.startswith(("Command", "Check1"))}}
 
 
+def check_turn_hint(browser, page, frame):
+    """Upright, with the window drawn at less than three quarters, the page hints to turn the phone,
+    in Italian, below the window; otherwise it says nothing."""
+    hint = json.loads(browser.evaluate(
+        "(t => JSON.stringify({shown: t.getClientRects().length > 0, rect: t.getBoundingClientRect(),"
+        " text: t.innerText}))(document.getElementById('turn'))"))
+    wanted = page.height > page.width and page.scale < 0.75
+    expect(hint["shown"] == wanted, f"at {page.name}: the hint to turn the phone is {'' if hint['shown'] else 'not '}shown")
+    if wanted:
+        expect(hint["text"].startswith("Gira il telefono"), f"the hint reads {hint['text']!r}")
+        _, y, _, h = page.rect(frame)
+        expect(hint["rect"]["top"] >= y + h and hint["rect"]["bottom"] <= page.height,
+               f"the hint at {hint['rect']} is not below the window, whose frame ends at {y + h}")
+
+
 def open_at(browser, server, page):
     browser.emulate(page.width, page.height, page.ratio, page.touch)
     load(browser, server.url)
@@ -523,7 +538,7 @@ def case_fit(args):
             wait_until("the exercise window painted", lambda: exercise_painted(browser), browser=browser)
             browser.pump(0.3)
             state = page.check_fits("form1", exercise_places)
-            shot = settled(browser, None)
+            check_turn_hint(browser, page, state["form1"]["frame"])
             for number, step in enumerate(plan):
                 places = state["form1"]["places"]
                 target = {"advance": "Command1", "check": "Command2"}.get(step["action"])
@@ -531,17 +546,28 @@ def case_fit(args):
                     target = f"Check1({step['target']})"
                 if step["action"] in ("advance", "check"):
                     time.sleep(0.5)  # two presses closer than a double click are one gesture
+                    shot = browser.screenshot()
                     face = page.face_of(shot, places[target])
                     wanted = INIZIA_FACE if target == "Command1" else VERIFICA_FACE
                     expect(near(face, wanted), f"input {number}: {target}'s face at its drawn centre is {face}")
                 if target is not None:
                     page.press(places[target])
-                shot = settled(browser, shot if step["action"] != "start" else None)
+
+                def answered():
+                    try:
+                        check_probed(probe(browser)["form1"], step["expected"])
+                        return True
+                    except Failure:
+                        return False
+
+                try:
+                    wait_until("the answer", answered, seconds=5, browser=browser)
+                except AssertionError:
+                    browser.screenshot().save(pathlib.Path(args.out) / f"web-fit-{page.name}-failure.png")
                 state = probe(browser)
                 try:
                     check_probed(state["form1"], step["expected"])
                 except Failure as failure:
-                    shot.save(pathlib.Path(args.out) / f"web-fit-{page.name}-failure.png")
                     raise Failure(f"at {page.name}, after {step['action']} {step['target']} (input {number}): {failure}")
             expect(state["form1"]["Label30Red"], "the grade is not in red")
             page.check_fits("form1", exercise_places)

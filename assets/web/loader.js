@@ -1,5 +1,6 @@
 // Loads the program into the page: fetches its WebAssembly with a progress message, starts it in
-// the page's screen, and shows the page's own messages where it cannot run and when the run ends.
+// the page's screen, fits that screen to the page, and shows the page's own messages where it
+// cannot run and when the run ends.
 "use strict";
 (function () {
     const script = document.currentScript;
@@ -14,8 +15,9 @@
 
     // Fits the shown window to the page. A window larger than the page is scaled down in proportion:
     // the toolkit is shown a screen larger than the page, at a pixel ratio smaller by the same
-    // scale, and that screen is drawn scaled down to the page. Its pixels then fall one on one on
-    // the device's, so text stays crisp, and a tap or click lands on what is drawn under it.
+    // scale, and that screen is drawn scaled down to the page. A tap or a click lands on what is
+    // drawn under it; and as a window opens, the screen's pixels fall one on one on the device's,
+    // so its text is crisp.
     function pageFit() {
         const found = (function find(object) {
             return Object.getOwnPropertyDescriptor(object, "devicePixelRatio") || find(Object.getPrototypeOf(object));
@@ -23,23 +25,26 @@
         const deviceRatio = function () { return found.get.call(window); };
         // Steps of the toolkit's ratio: a sixteenth is exact in binary, and so are the sizes it makes.
         const steps = 16;
+        // Below a ratio of 1 the toolkit paints its widgets in part only: there it paints at 1, and
+        // the browser shrinks its screen to the device's pixels.
+        const least = 1;
         let frame = null;
         let scale = 1;
-        let ratio = 1;
+        let ratio = Math.max(least, deviceRatio());
         let module = null;
         Object.defineProperty(window, "devicePixelRatio", {
             configurable: true,
             enumerable: true,
-            get: function () { return scale < 1 ? ratio : deviceRatio(); },
+            get: function () { return ratio; },
         });
 
         // The longest length up to this one that is a whole number of device pixels at this ratio.
-        function whole(length, ratio) {
-            let whole = Math.floor(length);
-            while (!Number.isInteger(whole * ratio)) {
-                whole -= 1;
+        function whole(length, at) {
+            let pixels = Math.floor(length);
+            while (!Number.isInteger(pixels * at)) {
+                pixels -= 1;
             }
-            return whole;
+            return pixels;
         }
 
         // The toolkit reads the canvas's size as laid out, before the scale: whole pixels, exactly.
@@ -67,7 +72,24 @@
             screen.addEventListener(type, unscaleTouches, true);
         }
 
-        function refit() {
+        // The largest ratio, in steps, whose screen holds the frame in whole device pixels, and the
+        // scale from it; at the least ratio, the scale that fits.
+        function crisp(width, height, wanted) {
+            const device = deviceRatio();
+            for (ratio = Math.floor(device * wanted * steps) / steps; ratio >= least; ratio -= 1 / steps) {
+                const size = [whole((width * device) / ratio, ratio), whole((height * device) / ratio, ratio)];
+                if (size[0] >= frame.width && size[1] >= frame.height) {
+                    return { scale: ratio / device, size: size };
+                }
+            }
+            ratio = least;
+            return null;
+        }
+
+        // A window opening is painted afresh at the ratio chosen for it. This toolkit paints a shown
+        // window wrongly once its ratio changes, so a page resized, turned or zoomed under it keeps
+        // the ratio, and the browser draws the screen's pixels onto the device's.
+        function refit(opening) {
             const canvas = screen.querySelector("canvas");
             if (frame === null || canvas === null) {
                 return;
@@ -75,21 +97,19 @@
             const page = document.documentElement;
             const width = page.clientWidth;
             const height = page.clientHeight;
-            const device = deviceRatio();
             const wanted = Math.min(1, width / frame.width, height / frame.height);
-            let size = null;
-            // The largest ratio, in steps, whose screen holds the frame, in whole device pixels.
-            for (ratio = Math.floor(device * wanted * steps) / steps; wanted < 1 && ratio > 1 / steps;
-                 ratio -= 1 / steps) {
-                size = [whole((width * device) / ratio, ratio), whole((height * device) / ratio, ratio)];
-                if (size[0] >= frame.width && size[1] >= frame.height) {
-                    break;
-                }
+            if (opening) {
+                ratio = Math.max(least, deviceRatio());
             }
-            scale = wanted < 1 ? ratio / device : 1;
-            screen.style.width = scale < 1 ? size[0] + "px" : "";
-            screen.style.height = scale < 1 ? size[1] + "px" : "";
-            screen.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+            let fitted = opening && wanted < 1 ? crisp(width, height, wanted) : null;
+            if (fitted === null && wanted < 1) {
+                const size = [Math.floor(width / wanted), Math.floor(height / wanted)];
+                fitted = { scale: Math.min(width / size[0], height / size[1]), size: size };
+            }
+            scale = fitted !== null ? fitted.scale : 1;
+            screen.style.width = fitted !== null ? fitted.size[0] + "px" : "";
+            screen.style.height = fitted !== null ? fitted.size[1] + "px" : "";
+            screen.style.transform = fitted !== null ? "scale(" + scale + ")" : "";
             canvas.getBoundingClientRect = function () { return unscaledRect(canvas); };
             // Upright, a window drawn at less than three quarters of its size is hard to tap: turning
             // the phone makes it larger. The hint stands in the room left below the window.
@@ -101,10 +121,10 @@
         }
 
         // The browser's zoom changes the page's size, and often the pixel ratio alone.
-        window.addEventListener("resize", refit);
+        window.addEventListener("resize", function () { refit(false); });
         (function watchRatio() {
             const query = window.matchMedia("(resolution: " + deviceRatio() + "dppx)");
-            query.addEventListener("change", function () { refit(); watchRatio(); }, { once: true });
+            query.addEventListener("change", function () { refit(false); watchRatio(); }, { once: true });
         })();
 
         return {
@@ -112,7 +132,7 @@
             request: function (toolkit, frameWidth, frameHeight) {
                 module = toolkit;
                 frame = { width: frameWidth, height: frameHeight };
-                refit();
+                refit(true);
             },
         };
     }

@@ -456,9 +456,10 @@ class Page:
         else:
             self.browser.click(x, y)
 
-    def check_fits(self, window, places):
-        """The window's frame and each control wholly in the viewport; the page's pixels one on one
-        on the device's; nothing beyond the page; the window no smaller than the page needs."""
+    def check_fits(self, window, places, opened_here=True):
+        """The window's frame and each control wholly in the viewport; nothing beyond the page; the
+        window no smaller than the page needs; and for a window opened at this viewport, the
+        screen's pixels one on one on the device's."""
         state, drawn = self.measure()
         where = f"at {self.name}"
         expect(drawn["inner"] == [self.width, self.height], f"{where}: the viewport is {drawn['inner']}")
@@ -466,10 +467,12 @@ class Page:
                and max(drawn["scroll"][1], drawn["scroll"][3]) <= self.height,
                f"{where}: the page overflows the viewport: {drawn['scroll']}")
         rect = drawn["rect"]
-        for axis, canvas, css in (("wide", drawn["width"], rect["width"]), ("high", drawn["height"], rect["height"])):
-            # Whole device pixels: a viewport of a fractional number of them rounds down.
-            expect(canvas == math.floor(css * self.ratio + 0.01),
-                   f"{where}: the canvas is {canvas} pixels {axis} for {css * self.ratio} device pixels")
+        for axis, canvas, css, toolkit in (("wide", drawn["width"], rect["width"], state["screen"][2]),
+                                           ("high", drawn["height"], rect["height"], state["screen"][3])):
+            # One canvas pixel to each device pixel (a viewport of a fractional number of them rounds
+            # down); where the toolkit would paint below a ratio of 1, one to each of its own.
+            wanted = math.floor(css * self.ratio + 0.01) if self.ratio * self.scale >= 1 else toolkit
+            expect(canvas == wanted or not opened_here, f"{where}: the canvas is {canvas} pixels {axis}, not {wanted}")
         inside = [(name, place) for name, place in places(state).items()]
         for name, place in inside:
             x, y, w, h = self.rect(place)
@@ -483,6 +486,23 @@ class Page:
         else:
             expect(self.scale == 1, f"{where}: the screen is scaled up by {self.scale}")
         return state
+
+    def check_drawn(self, state, window):
+        """The window painted whole at this scale: its button's face where the button is, and the
+        exercise window's yellow captions, which a part-painted window lacks."""
+        shot = self.browser.screenshot()
+        if window == "form2":
+            button, face = state["form2"]["Command1"], ENTRA_FACE
+        else:
+            visible = "Command1" if state["form1"]["Command1"] is not None else "Command2"
+            button = state["form1"]["places"][visible]
+            face = INIZIA_FACE if visible == "Command1" else VERIFICA_FACE
+        seen = self.face_of(shot, button)
+        expect(near(seen, face), f"at {self.name}: the button's face at its drawn place is {seen}, not {face}")
+        if window == "form1":
+            x, y, w, h = (round(v * self.ratio) for v in self.rect(state["form1"]["frame"]))
+            yellow = share(shot.crop((x, y, x + w, y + h)), lambda p: p[0] > 180 and p[1] > 180 and p[2] < 100)
+            expect(yellow > 0.002, f"at {self.name}: the exercise window shows {yellow:.4f} of yellow captions")
 
     def face_of(self, shot, place):
         """A button's face as drawn, beside its caption, in the screenshot's device pixels."""
@@ -538,6 +558,7 @@ def case_fit(args):
             wait_until("the exercise window painted", lambda: exercise_painted(browser), browser=browser)
             browser.pump(0.3)
             state = page.check_fits("form1", exercise_places)
+            page.check_drawn(state, "form1")
             check_turn_hint(browser, page, state["form1"]["frame"])
             for number, step in enumerate(plan):
                 places = state["form1"]["places"]
@@ -576,8 +597,10 @@ def case_fit(args):
 
 
 def case_refit(args):
-    """Turned, zoomed or resized while it is shown, each window is fitted again and still answers a
-    press at its drawn place: the title window's ENTRA last, the exercise window's first box."""
+    """Turned, zoomed or resized while it is shown, each window is fitted again, painted whole, and
+    still answers a press at its drawn place: the title window's ENTRA last, the exercise window's
+    first box. It keeps the pixel ratio it opened with, which the toolkit cannot change under a
+    shown window."""
     server = Server(args.page)
     try:
         with Browser() as browser:
@@ -588,7 +611,9 @@ def case_refit(args):
                     page = Page(browser, name)
                     browser.emulate(page.width, page.height, page.ratio, page.touch)
                     browser.pump(0.5)
-                    state = page.check_fits(window, title_places if window == "form2" else exercise_places)
+                    state = page.check_fits(window, title_places if window == "form2" else exercise_places,
+                                            opened_here=False)
+                    page.check_drawn(state, window)
                     if window == "form1":
                         # Ticked and unticked again: the box under the press, at every scale.
                         for ticked in ([1], []):
@@ -597,6 +622,7 @@ def case_refit(args):
                             browser.pump(0.3)
                             seen = probe(browser)["form1"]["ticked"]
                             expect(seen == ticked, f"at {name}: the first box pressed, ticked {seen}")
+                        page.check_drawn(state, window)
                 if window == "form2":
                     page.press(probe(browser)["form2"]["Command1"])
                     wait_until("the exercise window", lambda: probe(browser)["form1"]["visible"], browser=browser)

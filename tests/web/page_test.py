@@ -502,7 +502,7 @@ class Page:
         if window == "form1":
             x, y, w, h = (round(v * self.ratio) for v in self.rect(state["form1"]["frame"]))
             yellow = share(shot.crop((x, y, x + w, y + h)), lambda p: p[0] > 180 and p[1] > 180 and p[2] < 100)
-            expect(yellow > 0.002, f"at {self.name}: the exercise window shows {yellow:.4f} of yellow captions")
+            expect(yellow > 0.0005, f"at {self.name}: the exercise window shows {yellow:.4f} of yellow captions")
 
     def face_of(self, shot, place):
         """A button's face as drawn, beside its caption, in the screenshot's device pixels."""

@@ -3,6 +3,7 @@
 #include "access/accessibility.h"
 #include "controls/controls.h"
 #include "desktop/one_press.h"
+#include "desktop/page_fit.h"
 #include "desktop/placement.h"
 #include "desktop/unmovable.h"
 #include "desktop/window_state.h"
@@ -101,6 +102,7 @@ void Form1::setVisible(bool visible)
     if (opening) {
         // The manager frames the window by these hints: they must be there when it is asked.
         forbidMoving(*this);
+        keepInPage(*this);
         frame_ = placeCentredBeforeShowing(*this);
     }
     // Shown while shown, as showNormal() does on the way back: QDialog (Qt 6.8) would open anew and

@@ -3,6 +3,7 @@
 #include "access/accessibility.h"
 #include "controls/controls.h"
 #include "desktop/one_press.h"
+#include "desktop/page_fit.h"
 #include "desktop/placement.h"
 #include "form1.h"
 #include "form2_layout.h"
@@ -52,11 +53,21 @@ void Form2::closeEvent(QCloseEvent* event)
     emit runEnded();
 }
 
-// Centred once, as it first opens; from then on it goes wherever the pupil puts it.
+// ENTRA is the only control that takes the focus: Tab and Shift+Tab keep it there. Left unhandled,
+// the browser would take the keys and move its own focus out of the program.
+bool Form2::focusNextPrevChild(bool next)
+{
+    QWidget::focusNextPrevChild(next);
+    return true;
+}
+
+// Centred once, as it first opens; from then on it goes wherever the pupil puts it, unless a page
+// of another size leaves it partly out of view.
 void Form2::setVisible(bool visible)
 {
     if (visible && !placed_) {
         placed_ = true;
+        keepInPage(*this);
         placeCentredBeforeShowing(*this);
     }
     QWidget::setVisible(visible);

@@ -168,6 +168,17 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def tap(self, x, y):
+        """A tap of one finger, where touch is emulated."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def emulate(self, width, height, ratio, touch):
+        """A device's viewport, in CSS pixels at this pixel ratio; with touch, a phone's or a tablet's."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=touch)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=1)
+
     def drag(self, start, end):
         self.send("Input.dispatchMouseEvent", type="mousePressed", x=start[0], y=start[1], button="left",
                   clickCount=1)
@@ -175,13 +186,15 @@ class Browser:
         self.send("Input.dispatchMouseEvent", type="mouseReleased", x=end[0], y=end[1], button="left",
                   clickCount=1)
 
-    def key(self, name):
+    def key(self, name, shift=False):
         codes = {"Enter": (13, "\r"), "Tab": (9, ""), "Space": (32, " ")}
         code, text = codes[name]
         key = " " if name == "Space" else name
+        modifiers = 8 if shift else 0
         self.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=name, windowsVirtualKeyCode=code,
-                  text=text)
-        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=name, windowsVirtualKeyCode=code)
+                  text=text, modifiers=modifiers)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=name, windowsVirtualKeyCode=code,
+                  modifiers=modifiers)
 
     def requested_urls(self):
         return [e["params"]["request"]["url"] for e in self.events if e.get("method") == "Network.requestWillBeSent"]

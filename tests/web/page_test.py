@@ -4,10 +4,11 @@
 the texts and where each control lies.
 
 Usage: page_test.py CASE --page DIR [--browser chromium|firefox] [--plan FILE] [--zip FILE]
-                    [--pictures DIR] [--out DIR]
+                    [--pictures DIR] [--out DIR] [--viewport WxH]
 """
 import argparse
 import json
+import math
 import pathlib
 import sys
 import tempfile
@@ -398,6 +399,341 @@ def case_screenshots(args):
         server.close()
 
 
+# Viewports in CSS pixels, pixel ratio, touch: phones upright and turned, small phones, a 1024 x 768
+# screen at 150 %, 50 % and 200 % browser zoom, and the plain screen.
+VIEWPORTS = {
+    "390x844": (390, 844, 3, True),
+    "844x390": (844, 390, 3, True),
+    "320x480": (320, 480, 2, True),
+    "480x320": (480, 320, 2, True),
+    "683x512": (683, 512, 1.5, False),
+    "2048x1536": (2048, 1536, 0.5, False),
+    "512x384": (512, 384, 2, False),
+    "1024x768": (1024, 768, 1, False),
+}
+
+
+class Page:
+    """Where the toolkit's screen is drawn in the page: the probe's places, in the toolkit's pixels,
+    turned into the page's CSS pixels, and the checks that the shown window fits the viewport."""
+
+    def __init__(self, browser, viewport):
+        self.browser = browser
+        self.width, self.height, self.ratio, self.touch = VIEWPORTS[viewport]
+        self.name = viewport
+
+    def measure(self):
+        """The probe and the canvas as drawn: its place in the page before the toolkit's own view."""
+        state = probe(self.browser)
+        drawn = json.loads(self.browser.evaluate(
+            "(c => JSON.stringify({rect: Element.prototype.getBoundingClientRect.call(c), width: c.width,"
+            " height: c.height, inner: [innerWidth, innerHeight], scroll: [document.documentElement.scrollWidth,"
+            " document.documentElement.scrollHeight, document.body.scrollWidth, document.body.scrollHeight]}))"
+            "(document.querySelector('#screen canvas'))"))
+        screen = state["screen"]
+        self.left, self.top = drawn["rect"]["left"], drawn["rect"]["top"]
+        self.scale = drawn["rect"]["width"] / screen[2]
+        return state, drawn
+
+    def at(self, place):
+        """The centre of a place in the toolkit's pixels, in the page's CSS pixels."""
+        x, y = centre_of(place)
+        return self.left + x * self.scale, self.top + y * self.scale
+
+    def rect(self, place):
+        x, y, w, h = place
+        return (self.left + x * self.scale, self.top + y * self.scale, w * self.scale, h * self.scale)
+
+    def press(self, place):
+        x, y = self.at(place)
+        if self.touch:
+            self.browser.tap(x, y)
+        else:
+            self.browser.click(x, y)
+
+    def check_fits(self, window, places, opened_here=True):
+        """The window's frame and each control wholly in the viewport; nothing beyond the page; the
+        window no smaller than the page needs; and for a window opened at this viewport, the
+        screen's pixels one on one on the device's."""
+        state, drawn = self.measure()
+        where = f"at {self.name}"
+        expect(drawn["inner"] == [self.width, self.height], f"{where}: the viewport is {drawn['inner']}")
+        expect(max(drawn["scroll"][0], drawn["scroll"][2]) <= self.width
+               and max(drawn["scroll"][1], drawn["scroll"][3]) <= self.height,
+               f"{where}: the page overflows the viewport: {drawn['scroll']}")
+        rect = drawn["rect"]
+        for axis, canvas, css, toolkit in (("wide", drawn["width"], rect["width"], state["screen"][2]),
+                                           ("high", drawn["height"], rect["height"], state["screen"][3])):
+            # One canvas pixel to each device pixel (a viewport of a fractional number of them rounds
+            # down); where the toolkit would paint below a ratio of 1, one to each of its own.
+            wanted = math.floor(css * self.ratio + 0.01) if self.ratio * self.scale >= 1 else toolkit
+            expect(canvas == wanted or not opened_here, f"{where}: the canvas is {canvas} pixels {axis}, not {wanted}")
+        inside = [(name, place) for name, place in places(state).items()]
+        for name, place in inside:
+            x, y, w, h = self.rect(place)
+            expect(x >= -0.01 and y >= -0.01 and x + w <= self.width + 0.01 and y + h <= self.height + 0.01,
+                   f"{where}: {window} {name} at {(round(x, 1), round(y, 1), round(w, 1), round(h, 1))},"
+                   f" outside the {self.width} x {self.height} viewport")
+        _, _, fw, fh = self.rect(state[window]["frame"])
+        if self.scale < 1:
+            expect(fw >= 0.85 * self.width or fh >= 0.85 * self.height,
+                   f"{where}: the {window} frame is {fw:.0f} x {fh:.0f}, smaller than the page needs")
+        else:
+            expect(self.scale == 1, f"{where}: the screen is scaled up by {self.scale}")
+        return state
+
+    def check_drawn(self, state, window):
+        """The window painted whole at this scale: its button's face where the button is, and the
+        exercise window's yellow captions, which a part-painted window lacks."""
+        shot = self.browser.screenshot()
+        if window == "form2":
+            button, face = state["form2"]["Command1"], ENTRA_FACE
+        else:
+            visible = "Command1" if state["form1"]["Command1"] is not None else "Command2"
+            button = state["form1"]["places"][visible]
+            face = INIZIA_FACE if visible == "Command1" else VERIFICA_FACE
+        seen = self.face_of(shot, button)
+        expect(near(seen, face), f"at {self.name}: the button's face at its drawn place is {seen}, not {face}")
+        if window == "form1":
+            x, y, w, h = (round(v * self.ratio) for v in self.rect(state["form1"]["frame"]))
+            yellow = share(shot.crop((x, y, x + w, y + h)), lambda p: p[0] > 180 and p[1] > 180 and p[2] < 100)
+            expect(yellow > 0.0005, f"at {self.name}: the exercise window shows {yellow:.4f} of yellow captions")
+
+    def face_of(self, shot, place):
+        """A button's face as drawn, beside its caption, in the screenshot's device pixels."""
+        x, y, w, h = self.rect(place)
+        return shot.getpixel((int((x + 0.15 * w) * self.ratio), int((y + 0.5 * h) * self.ratio)))
+
+
+def title_places(state):
+    return {"frame": state["form2"]["frame"], "Command1": state["form2"]["Command1"]}
+
+
+def exercise_places(state):
+    form1 = state["form1"]
+    return {"frame": form1["frame"], **{n: p for n, p in form1["places"].items() if n.startswith(("Command", "Check1"))}}
+
+
+def check_turn_hint(browser, page, frame):
+    """Upright, with the window drawn at less than three quarters, the page hints to turn the phone,
+    in Italian, below the window; otherwise it says nothing."""
+    hint = json.loads(browser.evaluate(
+        "(t => JSON.stringify({shown: t.getClientRects().length > 0, rect: t.getBoundingClientRect(),"
+        " text: t.innerText}))(document.getElementById('turn'))"))
+    wanted = page.height > page.width and page.scale < 0.75
+    expect(hint["shown"] == wanted, f"at {page.name}: the hint to turn the phone is {'' if hint['shown'] else 'not '}shown")
+    if wanted:
+        expect(hint["text"].startswith("Gira il telefono"), f"the hint reads {hint['text']!r}")
+        _, y, _, h = page.rect(frame)
+        expect(hint["rect"]["top"] >= y + h and hint["rect"]["bottom"] <= page.height,
+               f"the hint at {hint['rect']} is not below the window, whose frame ends at {y + h}")
+
+
+def open_at(browser, server, page):
+    browser.emulate(page.width, page.height, page.ratio, page.touch)
+    load(browser, server.url)
+    wait_until("the probe", lambda: probe(browser), browser=browser)
+
+
+def case_fit(args):
+    """At one viewport both windows fit, and a whole run is played by taps or clicks at the drawn
+    centres of the controls; each press's answer is read from the probe, and the button under the
+    next press is seen drawn where it is pressed."""
+    plan = json.loads(pathlib.Path(args.plan).read_text(encoding="utf-8"))
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            page = Page(browser, args.viewport)
+            open_at(browser, server, page)
+            state = page.check_fits("form2", title_places)
+            shot = browser.screenshot()
+            face = page.face_of(shot, state["form2"]["Command1"])
+            expect(near(face, ENTRA_FACE), f"ENTRA's face at its drawn centre is {face}")
+            page.press(state["form2"]["Command1"])
+            wait_until("the exercise window painted", lambda: exercise_painted(browser), browser=browser)
+            browser.pump(0.3)
+            state = page.check_fits("form1", exercise_places)
+            page.check_drawn(state, "form1")
+            check_turn_hint(browser, page, state["form1"]["frame"])
+            for number, step in enumerate(plan):
+                places = state["form1"]["places"]
+                target = {"advance": "Command1", "check": "Command2"}.get(step["action"])
+                if step["action"] == "tick":
+                    target = f"Check1({step['target']})"
+                if step["action"] in ("advance", "check"):
+                    time.sleep(0.5)  # two presses closer than a double click are one gesture
+                    shot = browser.screenshot()
+                    face = page.face_of(shot, places[target])
+                    wanted = INIZIA_FACE if target == "Command1" else VERIFICA_FACE
+                    expect(near(face, wanted), f"input {number}: {target}'s face at its drawn centre is {face}")
+                if target is not None:
+                    page.press(places[target])
+
+                def answered():
+                    try:
+                        check_probed(probe(browser)["form1"], step["expected"])
+                        return True
+                    except Failure:
+                        return False
+
+                try:
+                    wait_until("the answer", answered, seconds=5, browser=browser)
+                except AssertionError:
+                    browser.screenshot().save(pathlib.Path(args.out) / f"web-fit-{page.name}-failure.png")
+                state = probe(browser)
+                try:
+                    check_probed(state["form1"], step["expected"])
+                except Failure as failure:
+                    raise Failure(f"at {page.name}, after {step['action']} {step['target']} (input {number}): {failure}")
+            expect(state["form1"]["Label30Red"], "the grade is not in red")
+            page.check_fits("form1", exercise_places)
+    finally:
+        server.close()
+
+
+def case_refit(args):
+    """Turned, zoomed or resized while it is shown, each window is fitted again, painted whole, and
+    still answers a press at its drawn place: the title window's ENTRA last, the exercise window's
+    first box. It keeps the pixel ratio it opened with, which the toolkit cannot change under a
+    shown window."""
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            page = Page(browser, "1024x768")
+            open_at(browser, server, page)
+            for window in ("form2", "form1"):
+                for name in VIEWPORTS:
+                    page = Page(browser, name)
+                    browser.emulate(page.width, page.height, page.ratio, page.touch)
+                    browser.pump(0.5)
+                    state = page.check_fits(window, title_places if window == "form2" else exercise_places,
+                                            opened_here=False)
+                    page.check_drawn(state, window)
+                    if window == "form1":
+                        # Ticked and unticked again: the box under the press, at every scale.
+                        for ticked in ([1], []):
+                            time.sleep(0.5)
+                            page.press(state["form1"]["places"]["Check1(1)"])
+                            browser.pump(0.3)
+                            seen = probe(browser)["form1"]["ticked"]
+                            expect(seen == ticked, f"at {name}: the first box pressed, ticked {seen}")
+                        page.check_drawn(state, window)
+                if window == "form2":
+                    page.press(probe(browser)["form2"]["Command1"])
+                    wait_until("the exercise window", lambda: probe(browser)["form1"]["visible"], browser=browser)
+                    time.sleep(0.5)
+                    browser.key("Enter")  # INIZIA: the boxes are enabled
+                    browser.pump(0.5)
+    finally:
+        server.close()
+
+
+def case_frame_in_page(args):
+    """In a viewport shorter than the exercise window with its title bar, the title bar and its close
+    box stay in the page, and the close box ends the run."""
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            page = Page(browser, "1024x768")
+            open_at(browser, server, page)
+            enter(browser, by_key=True)
+            page = Page(browser, "1024x768")
+            page.width, page.height, page.name = 1024, 515, "1024x515"
+            browser.emulate(page.width, page.height, page.ratio, page.touch)
+            browser.pump(0.5)
+            state = page.check_fits("form1", exercise_places)
+            x, y, w, h = state["form1"]["window"]
+            fx, fy, fw, fh = state["form1"]["frame"]
+            expect(fy < y, f"the exercise window's frame {state['form1']['frame']} has no title bar above {y}")
+            page.press((x + w - 20, fy, 20, y - fy))  # the close box, at the title bar's right end
+            wait_until("the end of the run by the close box", lambda: ended(browser), seconds=10, browser=browser)
+    finally:
+        server.close()
+
+
+def case_tab_title(args):
+    """Tab and Shift+Tab keep the keys in the program: the page's focus stays on the canvas, and
+    Enter after them still presses ENTRA."""
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            load(browser, server.url)
+            wait_until("the probe", lambda: probe(browser), browser=browser)
+            canvas = "document.activeElement === document.querySelector('#screen canvas')"
+            expect(browser.evaluate(canvas), "the page's focus is not on the canvas at the start")
+            for shift in (False, True, False, False, True):
+                browser.key("Tab", shift=shift)
+                browser.pump(0.2)
+                key = "Shift+Tab" if shift else "Tab"
+                active = browser.evaluate("document.activeElement.tagName + '#' + document.activeElement.id")
+                expect(browser.evaluate(canvas), f"{key} took the page's focus to {active}")
+                focus = probe(browser)["form2"]["focus"]
+                expect(focus == "Command1", f"{key} took the focus from ENTRA to {focus!r}")
+            browser.key("Enter")
+            wait_until("the exercise window after Tab and Enter", lambda: exercise_painted(browser), seconds=10,
+                       browser=browser)
+            for shift in (False, True):
+                browser.key("Tab", shift=shift)
+                browser.pump(0.2)
+                expect(browser.evaluate(canvas), f"{'Shift+' if shift else ''}Tab on the exercise window left the canvas")
+    finally:
+        server.close()
+
+
+def case_end_by_key(args):
+    """The end page gives "Ricomincia" the focus, so that Enter starts again."""
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            load(browser, server.url)
+            form1 = enter(browser, by_key=True)["form1"]
+            browser.click(*centre_of(form1["places"]["Command3"]))
+            wait_until("the end of the run", lambda: ended(browser), seconds=10, browser=browser)
+            focused = browser.evaluate("document.activeElement.id || document.activeElement.tagName")
+            expect(focused == "again", f"the end page's focus is on {focused!r}, not on Ricomincia")
+            browser.events.clear()
+            browser.key("Enter")
+            wait_until("the page loaded again by Enter",
+                       lambda: any(e.get("method") == "Page.loadEventFired" for e in browser.events),
+                       seconds=10, browser=browser)
+            wait_until("the title window again", lambda: title_painted(browser), browser=browser)
+    finally:
+        server.close()
+
+
+# Watches, at every frame from the page's start, whether the "cannot run" paragraph is drawn.
+PROBLEM_WATCH = """
+window.tremolandaProblemSeen = false;
+(function look() {
+    const problem = document.getElementById("problem");
+    if (problem !== null && problem.getClientRects().length > 0) {
+        window.tremolandaProblemSeen = true;
+    }
+    requestAnimationFrame(look);
+})();
+"""
+
+
+def case_no_problem(args):
+    """A browser that runs the page never shows it the "cannot run" paragraph: not while it loads,
+    not with the windows up, not at the end."""
+    server = Server(args.page)
+    try:
+        with Browser() as browser:
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROBLEM_WATCH)
+            load(browser, server.url)
+            seen = "window.tremolandaProblemSeen"
+            expect(browser.evaluate(seen) is False, "the \"cannot run\" paragraph was shown while the page loaded")
+            form1 = enter(browser, by_key=True)["form1"]
+            expect(browser.evaluate(seen) is False, "the \"cannot run\" paragraph was shown with the windows")
+            browser.click(*centre_of(form1["places"]["Command3"]))
+            wait_until("the end of the run", lambda: ended(browser), seconds=10, browser=browser)
+            browser.pump(0.3)
+            expect(browser.evaluate(seen) is False, "the \"cannot run\" paragraph was shown at the end")
+    finally:
+        server.close()
+
+
 CASES = {
     "title": case_title,
     "enter_by_click": lambda args: case_enter(args, by_key=False),
@@ -407,6 +743,12 @@ CASES = {
     "fetches": case_fetches,
     "zip": case_zip,
     "screenshots": case_screenshots,
+    "fit": case_fit,
+    "refit": case_refit,
+    "frame_in_page": case_frame_in_page,
+    "tab_title": case_tab_title,
+    "end_by_key": case_end_by_key,
+    "no_problem": case_no_problem,
 }
 
 
@@ -422,6 +764,7 @@ def main():
     parser.add_argument("--zip")
     parser.add_argument("--pictures")
     parser.add_argument("--out", default=".")
+    parser.add_argument("--viewport", choices=sorted(VIEWPORTS), default="1024x768")
     args = parser.parse_args()
     args.browser = BROWSERS[args.browser]
     started = time.monotonic()

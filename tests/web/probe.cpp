@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -28,6 +29,8 @@ QJsonArray place(const QWidget& widget)
     const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
     return {corner.x(), corner.y(), widget.width(), widget.height()};
 }
+
+QJsonArray rect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 QJsonObject exercise(const Form1& form)
 {
@@ -72,8 +75,7 @@ QJsonObject exercise(const Form1& form)
     out[QStringLiteral("tenseCaptions")] = captions;
     out[QStringLiteral("places")] = places;
     out[QStringLiteral("window")] = place(form);
-    const QRect frame = form.frameGeometry();
-    out[QStringLiteral("frame")] = QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()};
+    out[QStringLiteral("frame")] = rect(form.frameGeometry());
     out[QStringLiteral("visible")] = form.isVisible();
     const QWidget* focus = QApplication::focusWidget();
     out[QStringLiteral("focus")] = focus != nullptr ? focus->objectName() : QString();
@@ -83,11 +85,16 @@ QJsonObject exercise(const Form1& form)
 std::string probe()
 {
     QJsonObject out;
+    // The screen the toolkit is shown, in its own pixels: the page scales it to fit.
+    out[QStringLiteral("screen")] = rect(QGuiApplication::primaryScreen()->geometry());
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (const auto* title = qobject_cast<const Form2*>(window)) {
             QJsonObject form2;
             form2[QStringLiteral("visible")] = title->isVisible();
             form2[QStringLiteral("window")] = place(*title);
+            form2[QStringLiteral("frame")] = rect(title->frameGeometry());
+            const QWidget* focus = QApplication::focusWidget();
+            form2[QStringLiteral("focus")] = focus != nullptr ? focus->objectName() : QString();
             form2[QStringLiteral("Command1")]
                 = place(*title->findChild<QPushButton*>(QStringLiteral("Command1")));
             out[QStringLiteral("form2")] = form2;

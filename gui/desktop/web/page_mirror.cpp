@@ -34,7 +34,7 @@ struct Kind {
     Content content;
 };
 
-constexpr std::array<Kind, 10> kinds{{
+constexpr std::array<Kind, 11> kinds{{
     {QAccessible::CheckBox, "div", "checkbox", &QAccessibleActionInterface::toggleAction, true, Content::Text},
     {QAccessible::PushButton, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
     {QAccessible::Button, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
@@ -47,6 +47,8 @@ constexpr std::array<Kind, 10> kinds{{
     {QAccessible::Grouping, "div", "group", nullptr, true, Content::Children},
     // A window that is no dialog, as the title window.
     {QAccessible::Client, "div", "group", nullptr, true, Content::Children},
+    // A frame around controls.
+    {QAccessible::Border, "div", "group", nullptr, true, Content::Children},
 }};
 constexpr Kind container{QAccessible::NoRole, "div", "", nullptr, false, Content::Children};
 // A text that has a value, as the error count: a read-only text box showing it.

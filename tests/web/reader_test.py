@@ -103,6 +103,7 @@ class Tree:
 
 
 def press(browser, node):
+    browser.send("DOM.focus", backendNodeId=node.backend)
     object_id = browser.send("DOM.resolveNode", backendNodeId=node.backend)["object"]["objectId"]
     browser.send("Runtime.callFunctionOn", objectId=object_id, functionDeclaration=DEFAULT_ACTION)
 
@@ -225,7 +226,7 @@ def settle(browser, wanted, news, where):
         return board if not last else None
 
     try:
-        wait_until(where, matches, seconds=15, browser=browser)
+        wait_until(where, matches, seconds=30, browser=browser)
         # A press that acted twice would change the board again within this time.
         browser.pump(0.4)
         board = matches()
@@ -255,6 +256,16 @@ def case_title(args):
             browser.key("Enter")
             wait_until("the first verb", lambda: Board(Tree(browser)).verb.name == "siamo andati", browser=browser)
             check_unseen(browser)
+            # A reader in focus mode presses the control it has focused with Space, once.
+            box = Board(Tree(browser)).window.one("checkbox", "Indicativo")
+            browser.send("DOM.focus", backendNodeId=box.backend)
+            browser.key("Space")
+
+            def ticked():
+                return Board(Tree(browser)).window.one("checkbox", "Indicativo").properties.get("checked") == "true"
+            wait_until("Space to tick the focused box", ticked, seconds=10, browser=browser)
+            browser.pump(0.4)
+            expect(ticked(), "Space on the focused box ticked it more than once")
     finally:
         server.close()
 

@@ -77,9 +77,17 @@ val text(const QString& string) { return val(string.toStdString()); }
 
 val document() { return val::global("document"); }
 
-// A screen reader's click on a mirrored control: the control's own action, once, as on the desktop.
-void clicked(val event)
+// A screen reader's click on a mirrored control, or Enter or Space while it has the focus: the
+// control's own action, once, as on the desktop.
+void activated(val event)
 {
+    if (event["type"].as<std::string>() == "keydown") {
+        const std::string key = event["key"].as<std::string>();
+        if (key != "Enter" && key != " ") {
+            return;
+        }
+        event.call<void>("preventDefault");
+    }
     const val node = event["target"].call<val>("closest", std::string("[") + idAttribute + "]");
     if (node.isNull()) {
         return;
@@ -159,7 +167,9 @@ bool PageMirror::attach()
     news_.call<void>("setAttribute", std::string("role"), std::string("log"));
     news_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
     mirror.call<void>("append", windows_, news_);
-    mirror.call<void>("addEventListener", std::string("click"), val::module_property("tremolandaMirrorClicked"));
+    for (const char* type : {"click", "keydown"}) {
+        mirror.call<void>("addEventListener", std::string(type), val::module_property("tremolandaMirrorActivated"));
+    }
     screen.call<void>("appendChild", mirror);
     return true;
 }
@@ -179,6 +189,10 @@ void PageMirror::sync()
         if (at->second.seen) {
             ++at;
         } else {
+            // A control that goes with the focus hands the keys back to the canvas.
+            if (document()["activeElement"].strictlyEquals(at->second.element)) {
+                canvas_.call<void>("focus");
+            }
             at->second.element.call<void>("remove");
             at = written_.erase(at);
         }
@@ -225,6 +239,10 @@ val& PageMirror::write(QAccessibleInterface& node, bool shown)
         }
         written.element = document().call<val>("createElement", std::string(kind.tag));
         written.element.call<void>("setAttribute", std::string(idAttribute), std::to_string(id));
+        // A reader may move the focus to a control it reads, but Tab keeps to the canvas.
+        if (kind.action != nullptr) {
+            written.element.set("tabIndex", -1);
+        }
         if (kind.content == Content::Value) {
             written.element.set("type", std::string("text"));
             written.element.set("readOnly", true);
@@ -265,6 +283,11 @@ val& PageMirror::write(QAccessibleInterface& node, bool shown)
             written.element.call<void>("setAttribute", text(attribute), text(value));
             written.attributes[attribute] = value;
         }
+    }
+
+    // A control hidden with the focus hands the keys back to the canvas.
+    if (state.invisible && document()["activeElement"].strictlyEquals(written.element)) {
+        canvas_.call<void>("focus");
     }
 
     const QString content = kind.content == Content::Value ? valueOf(node)
@@ -312,4 +335,4 @@ void PageMirror::announce()
 
 }  // namespace tremolanda
 
-EMSCRIPTEN_BINDINGS(tremolanda_page_mirror) { emscripten::function("tremolandaMirrorClicked", &tremolanda::clicked); }
+EMSCRIPTEN_BINDINGS(tremolanda_page_mirror) { emscripten::function("tremolandaMirrorActivated", &tremolanda::activated); }

@@ -73,6 +73,20 @@ QString valueOf(QAccessibleInterface& node)
     return node.valueInterface() != nullptr ? node.valueInterface()->currentValue().toString() : QString();
 }
 
+// Shown with every container up to its window: news from a hidden window is none.
+bool shown(QAccessibleInterface* node)
+{
+    if (node == nullptr) {
+        return false;
+    }
+    for (; node != nullptr; node = node->parent()) {
+        if (!node->isValid() || node->state().invisible) {
+            return false;
+        }
+    }
+    return true;
+}
+
 val text(const QString& string) { return val(string.toStdString()); }
 
 val document() { return val::global("document"); }
@@ -116,9 +130,9 @@ void PageMirror::changed(QAccessibleEvent& event)
     if (source != nullptr && source->isValid()) {
         const QAccessible::Id id = QAccessible::uniqueId(source);
         if (event.type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification) {
-            const QString shown = source->text(QAccessible::Name);
-            if (!shown.isEmpty()) {
-                pendingNews_.push_back({id, shown});
+            const QString words = source->text(QAccessible::Name);
+            if (!words.isEmpty()) {
+                pendingNews_.push_back({id, words});
             }
         } else if (event.type() == QAccessible::ValueChanged) {
             const QString value = valueOf(*source);
@@ -181,10 +195,13 @@ void PageMirror::sync()
     if (root == nullptr || !attach()) {
         return;
     }
+    // The news first: a reader that hears the same words come into the mirrored control a moment
+    // before takes the live region's for a repeat and drops them (Orca does).
+    announce();
     for (auto& [id, written] : written_) {
         written.seen = false;
     }
-    writeChildren(*root, windows_, true);
+    writeChildren(*root, windows_);
     for (auto at = written_.begin(); at != written_.end();) {
         if (at->second.seen) {
             ++at;
@@ -198,10 +215,9 @@ void PageMirror::sync()
         }
     }
     nameCanvas(*root);
-    announce();
 }
 
-void PageMirror::writeChildren(QAccessibleInterface& parent, val& into, bool shown)
+void PageMirror::writeChildren(QAccessibleInterface& parent, val& into)
 {
     int position = 0;
     for (int index = 0; index < parent.childCount(); ++index) {
@@ -209,8 +225,7 @@ void PageMirror::writeChildren(QAccessibleInterface& parent, val& into, bool sho
         if (child == nullptr || !child->isValid()) {
             continue;
         }
-        const bool childShown = shown && !child->state().invisible;
-        val& element = write(*child, childShown);
+        val& element = write(*child);
         const val there = into["children"][position];
         if (there.isUndefined()) {
             into.call<void>("appendChild", element);
@@ -219,18 +234,17 @@ void PageMirror::writeChildren(QAccessibleInterface& parent, val& into, bool sho
         }
         ++position;
         // What a hidden control holds is not read; it is written out when the control shows.
-        if (childShown && kindOf(*child).content == Content::Children) {
-            writeChildren(*child, element, true);
+        if (!child->state().invisible && kindOf(*child).content == Content::Children) {
+            writeChildren(*child, element);
         }
     }
 }
 
-val& PageMirror::write(QAccessibleInterface& node, bool shown)
+val& PageMirror::write(QAccessibleInterface& node)
 {
     const QAccessible::Id id = QAccessible::uniqueId(&node);
     Written& written = written_[id];
     written.seen = true;
-    written.shown = shown;
     const Kind& kind = kindOf(node);
     const QString tag = QString::fromLatin1(kind.tag);
     if (written.tag != tag) {
@@ -248,7 +262,7 @@ val& PageMirror::write(QAccessibleInterface& node, bool shown)
             written.element.set("readOnly", true);
             written.element.set("tabIndex", -1);
         }
-        written = Written{written.element, tag, {}, {}, true, shown};
+        written = Written{written.element, tag, {}, {}, true};
     }
 
     const QAccessible::State state = node.state();
@@ -319,8 +333,7 @@ void PageMirror::nameCanvas(QAccessibleInterface& root)
 void PageMirror::announce()
 {
     for (const News& news : pendingNews_) {
-        const auto source = written_.find(news.source);
-        if (source == written_.end() || !source->second.shown) {
+        if (!shown(QAccessible::accessibleInterface(news.source))) {
             continue;
         }
         val line = document().call<val>("createElement", std::string("p"));

@@ -30,7 +30,6 @@ private:
         std::map<QString, QString> attributes;
         QString text;
         bool seen = false;
-        bool shown = false;
     };
 
     struct News {
@@ -41,8 +40,8 @@ private:
     void scheduleSync();
     void sync();
     bool attach();
-    void writeChildren(QAccessibleInterface& parent, emscripten::val& into, bool shown);
-    emscripten::val& write(QAccessibleInterface& node, bool shown);
+    void writeChildren(QAccessibleInterface& parent, emscripten::val& into);
+    emscripten::val& write(QAccessibleInterface& node);
     void nameCanvas(QAccessibleInterface& root);
     void announce();
 

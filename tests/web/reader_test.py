@@ -38,6 +38,12 @@ def expect(condition, message):
         raise Failure(message)
 
 
+def words(text):
+    """A text as the page lays it out and a reader speaks it: its blanks at the ends dropped, and
+    those within run together."""
+    return " ".join(text.split())
+
+
 class Node:
     def __init__(self, raw, tree):
         self.raw = raw
@@ -150,13 +156,15 @@ class Board:
     def __init__(self, tree):
         self.window = tree.window(EXERCISE)
         expect(self.window is not None, "no exercise window in the tree")
-        statuses = self.window.find("status")
-        expect(len(statuses) == 2, f"{len(statuses)} notifications, not the verb and the message")
-        # The message line lies in the window itself, the verb in a frame.
-        direct = [s for s in self.window.children() if s.role == "status"]
-        expect(len(direct) == 1, "the message line is not in the window itself")
-        self.message = direct[0]
-        self.verb = next(s for s in statuses if s is not self.message)
+        # The verb and the message are the window's two paragraphs, the message in the window
+        # itself, the verb in a frame; an empty one is no paragraph at all.
+        paragraphs = self.window.find("paragraph")
+        direct = [p.text() for p in self.window.children() if p.role == "paragraph"]
+        framed = [p.text() for g in self.window.children() if g.role == "group" for p in g.find("paragraph")]
+        expect(len(paragraphs) == len(direct) + len(framed) and len(direct) <= 1 and len(framed) <= 1,
+               f"paragraphs {[p.text() for p in paragraphs]}: not one message line and one verb")
+        self.message = words("".join(direct))
+        self.verb = words("".join(framed))
         self.boxes = self.window.find("checkbox")
         self.news = tree.news()
 
@@ -174,8 +182,8 @@ class Board:
             if not condition:
                 faults.append(fault)
 
-        check(self.message.name == wanted["Label30"], f"the message is {self.message.name!r}, not {wanted['Label30']!r}")
-        check(self.verb.name == wanted["Label2"], f"the verb is {self.verb.name!r}, not {wanted['Label2']!r}")
+        check(self.message == words(wanted["Label30"]), f"the message is {self.message!r}, not {wanted['Label30']!r}")
+        check(self.verb == words(wanted["Label2"]), f"the verb is {self.verb!r}, not {wanted['Label2']!r}")
         count = self.count()
         check(count == wanted["Text1"], f"the error count's value is {count!r}, not {wanted['Text1']!r}")
         buttons = sorted(b.name for b in self.window.find("button"))
@@ -220,8 +228,7 @@ def settle(browser, wanted, news, where):
         except Failure as failure:
             last[:] = [str(failure)]
             return None
-        # The page lays the news out as text, whose blanks at the ends a reader never speaks.
-        if Counter(" ".join(n.split()) for n in board.news) != Counter(" ".join(n.split()) for n in news):
+        if Counter(map(words, board.news)) != Counter(map(words, news)):
             last.append(f"the live region says {board.news}, not {news}")
         return board if not last else None
 
@@ -254,7 +261,7 @@ def case_title(args):
             # The keys stay with the canvas: Enter presses INIZIA, which has the focus.
             expect(tree.canvas().properties.get("focused"), "the canvas lost the focus to the mirror")
             browser.key("Enter")
-            wait_until("the first verb", lambda: Board(Tree(browser)).verb.name == "siamo andati", browser=browser)
+            wait_until("the first verb", lambda: Board(Tree(browser)).verb == "siamo andati", browser=browser)
             check_unseen(browser)
             # A reader in focus mode presses the control it has focused with Space, once.
             box = Board(Tree(browser)).window.one("checkbox", "Indicativo")
@@ -295,8 +302,8 @@ def case_run(args):
                 if step["action"] == "check" and wanted["Text1"] != before["Text1"]:
                     print(f"ok: a wrong answer at check {step['target']}: the count reads {board.count()}")
                 before = wanted
-            expect(before["Label30Red"] and board.message.name == before["Label30"], "the run did not reach its grade")
-            print(f"ok: the grade {board.message.name!r}, reached in {len(plan) - 1} presses through the tree")
+            expect(before["Label30Red"] and board.message == words(before["Label30"]), "the run did not reach its grade")
+            print(f"ok: the grade {board.message!r}, reached in {len(plan) - 1} presses through the tree")
     finally:
         server.close()
 

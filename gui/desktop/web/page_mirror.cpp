@@ -39,8 +39,9 @@ constexpr std::array<Kind, 11> kinds{{
     {QAccessible::PushButton, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
     {QAccessible::Button, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
     {QAccessible::StaticText, "span", "", nullptr, false, Content::Text},
-    // The live region below speaks each one shown anew; the element itself stays quiet.
-    {QAccessible::Notification, "div", "status", nullptr, true, Content::Text},
+    // Plain text: the live region speaks each one shown anew. ARIA's notifying roles are live
+    // regions of their own, whose words a reader would take for the live region's repeat.
+    {QAccessible::Notification, "p", "", nullptr, false, Content::Text},
     {QAccessible::Graphic, "div", "img", nullptr, true, Content::Children},
     {QAccessible::Dialog, "div", "dialog", nullptr, true, Content::Children},
     {QAccessible::Window, "div", "dialog", nullptr, true, Content::Children},
@@ -195,8 +196,6 @@ void PageMirror::sync()
     if (root == nullptr || !attach()) {
         return;
     }
-    // The news first: a reader that hears the same words come into the mirrored control a moment
-    // before takes the live region's for a repeat and drops them (Orca does).
     announce();
     for (auto& [id, written] : written_) {
         written.seen = false;
@@ -278,9 +277,6 @@ val& PageMirror::write(QAccessibleInterface& node)
         wanted[QStringLiteral("aria-checked")] = state.checkStateMixed ? QStringLiteral("mixed")
             : state.checked                                            ? QStringLiteral("true")
                                                                        : QStringLiteral("false");
-    }
-    if (kind.role == QAccessible::Notification) {
-        wanted[QStringLiteral("aria-live")] = QStringLiteral("off");
     }
     for (const auto& [attribute, value] : written.attributes) {
         if (!wanted.contains(attribute)) {

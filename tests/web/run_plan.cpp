@@ -115,8 +115,8 @@ std::string state(const Board& board)
     for (const expected::Box& box : expected::boxes) {
         const auto found = board.tenseCaptions.find(box.captionLabel);
         const std::string_view name = box.stage != CheckStage::Tense ? box.caption
-            : found != board.tenseCaptions.end()                   ? found->second
-                                                                   : std::string_view();
+            : found != board.tenseCaptions.end()                     ? found->second
+                                                                     : std::string_view();
         list += (list.empty() ? "\"" : ", \"") + std::to_string(box.box) + "\": " + quoted(name);
     }
     out += ", \"boxNames\": {" + list + "}";

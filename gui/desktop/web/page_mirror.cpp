@@ -14,9 +14,10 @@ namespace {
 using emscripten::val;
 
 // Kept out of sight and out of the layout: screen readers read it, the canvas stays where it is.
-constexpr const char* hiddenStyle = "position:absolute;left:0;top:0;width:1px;height:1px;margin:-1px;padding:0;"
-                                    "border:0;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);"
-                                    "white-space:nowrap;pointer-events:none";
+constexpr const char* hiddenStyle
+    = "position:absolute;left:0;top:0;width:1px;height:1px;margin:-1px;padding:0;"
+      "border:0;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);"
+      "white-space:nowrap;pointer-events:none";
 constexpr const char* idAttribute = "data-tremolanda-id";
 // Old news goes once this many announcements have come after it.
 constexpr int keptNews = 10;
@@ -35,7 +36,8 @@ struct Kind {
 };
 
 constexpr std::array<Kind, 11> kinds{{
-    {QAccessible::CheckBox, "div", "checkbox", &QAccessibleActionInterface::toggleAction, true, Content::Text},
+    {QAccessible::CheckBox, "div", "checkbox", &QAccessibleActionInterface::toggleAction, true,
+     Content::Text},
     {QAccessible::PushButton, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
     {QAccessible::Button, "div", "button", &QAccessibleActionInterface::pressAction, true, Content::Text},
     {QAccessible::StaticText, "span", "", nullptr, false, Content::Text},
@@ -107,7 +109,8 @@ void activated(val event)
     if (node.isNull()) {
         return;
     }
-    const auto id = static_cast<QAccessible::Id>(std::stoul(node.call<std::string>("getAttribute", std::string(idAttribute))));
+    const auto id = static_cast<QAccessible::Id>(
+        std::stoul(node.call<std::string>("getAttribute", std::string(idAttribute))));
     QAccessibleInterface* control = QAccessible::accessibleInterface(id);
     if (control == nullptr || control->actionInterface() == nullptr) {
         return;
@@ -117,7 +120,9 @@ void activated(val event)
         return;
     }
     // The pupil has acted: what was announced before is old news.
-    event["currentTarget"].call<val>("querySelector", std::string("[role=log]")).call<void>("replaceChildren");
+    event["currentTarget"]
+        .call<val>("querySelector", std::string("[role=log]"))
+        .call<void>("replaceChildren");
     control->actionInterface()->doAction(kind.action());
 }
 
@@ -183,7 +188,8 @@ bool PageMirror::attach()
     news_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
     mirror.call<void>("append", windows_, news_);
     for (const char* type : {"click", "keydown"}) {
-        mirror.call<void>("addEventListener", std::string(type), val::module_property("tremolandaMirrorActivated"));
+        mirror.call<void>("addEventListener", std::string(type),
+                          val::module_property("tremolandaMirrorActivated"));
     }
     screen.call<void>("appendChild", mirror);
     return true;
@@ -272,7 +278,8 @@ val& PageMirror::write(QAccessibleInterface& node)
     const QString description = node.text(QAccessible::Description);
     wanted[QStringLiteral("aria-description")] = description.isEmpty() ? QString() : description;
     wanted[QStringLiteral("hidden")] = state.invisible ? QStringLiteral("") : QString();
-    wanted[QStringLiteral("aria-disabled")] = kind.action != nullptr && state.disabled ? QStringLiteral("true") : QString();
+    wanted[QStringLiteral("aria-disabled")]
+        = kind.action != nullptr && state.disabled ? QStringLiteral("true") : QString();
     if (state.checkable) {
         wanted[QStringLiteral("aria-checked")] = state.checkStateMixed ? QStringLiteral("mixed")
             : state.checked                                            ? QStringLiteral("true")
@@ -344,4 +351,7 @@ void PageMirror::announce()
 
 }  // namespace tremolanda
 
-EMSCRIPTEN_BINDINGS(tremolanda_page_mirror) { emscripten::function("tremolandaMirrorActivated", &tremolanda::activated); }
+EMSCRIPTEN_BINDINGS(tremolanda_page_mirror)
+{
+    emscripten::function("tremolandaMirrorActivated", &tremolanda::activated);
+}

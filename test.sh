@@ -1,33 +1,83 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite (there the Debian
-# package is built, checked, installed into a fresh Debian tree and removed again), then builds it
-# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite there too,
-# then builds the Windows program and its MSI and runs their suites under Wine, then builds the
-# program for the browser and runs the logic's suites under Node.js and the page in headless Chromium.
-# Exits non-zero on any failure.
-set -euo pipefail
+# Installs what is missing, builds everything and runs the whole test suite, pass by pass:
+#   linux    every Linux test in build/test; there the Debian package is built, checked, installed
+#            into a fresh Debian tree and removed again
+#   asan     the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+#   windows  the Windows program and its MSI, built against a static Qt and tested under Wine
+#   web      the page, built with emscripten: the logic's suites under Node.js, the page in Chromium
+# Each pass is a CMake workflow preset of the same name (CMakePresets.json). Every pass runs even
+# after one fails; the end of the log names each pass's time and result, and each failed pass's
+# failing tests. Exits non-zero on any failure.
+# Usage: ./test.sh [PASS...]   (default: every pass, in the order above)
+set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-tools/install-deps.sh run test package clean-install web
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build/test --parallel "$(nproc)"
-ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+passes=(linux asan windows web)
+chosen=("$@")
+((${#chosen[@]})) || chosen=("${passes[@]}")
+for pass in "${chosen[@]}"; do
+    [[ " ${passes[*]} " == *" $pass "* ]] || { echo "test.sh: no pass \"$pass\" (passes: ${passes[*]})" >&2; exit 2; }
+done
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTREMOLANDA_SANITIZE=ON
-cmake --build build/asan --parallel "$(nproc)"
-ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
+tools/install-deps.sh run test package clean-install web || exit 1
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# The first Windows build also builds the static Qt for Windows, once, into a cache outside the tree.
-tools/windows/build.sh --tests
-wine_jobs=$(nproc)
-((wine_jobs > 6)) && wine_jobs=6  # each test runs a Wine prefix and an X server of its own
-# A program that fails under Wine can wait at a dialog nobody sees: a hung test fails in time.
-ctest --test-dir build/windows --output-on-failure --parallel "$wine_jobs" --timeout 900
+pass_linux() { CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset test; }
 
-# The first web build also builds the WebAssembly Qt, once, into the same cache. The shipped page
-# in build/web first: the test build's suite tests it as shipped, beside its own page with the probe.
-tools/web/build.sh
-tools/web/build.sh --tests
-# Each browser test runs a Chromium of its own.
-web_jobs=$(nproc)
-((web_jobs > 8)) && web_jobs=8
-ctest --test-dir build/web-test --output-on-failure --parallel "$web_jobs" --timeout 600
+pass_asan() { CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset asan; }
+
+pass_windows() {
+    # The first Windows build also builds the static Qt for Windows, once, into a cache outside the tree.
+    tools/install-deps.sh windows || return
+    TREMOLANDA_WINDOWS_QT=$(tools/windows/static-qt.sh) || return
+    export TREMOLANDA_WINDOWS_QT
+    local jobs=$(nproc)
+    ((jobs > 6)) && jobs=6  # each test runs a Wine prefix and an X server of its own
+    CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset windows
+}
+
+pass_web() {
+    # The first web build also builds the WebAssembly Qt, once, into the same cache. Its suite
+    # builds the shipped page in build/web first, and tests it as shipped beside its own page.
+    TREMOLANDA_WEB_QT=$(tools/web/static-qt.sh) || return
+    export TREMOLANDA_WEB_QT
+    local jobs=$(nproc)
+    ((jobs > 8)) && jobs=8  # each browser test runs a Chromium of its own
+    CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset web-test
+}
+
+# The build folder whose ctest log names a pass's failing tests.
+declare -A folder=([linux]=build/test [asan]=build/asan [windows]=build/windows [web]=build/web-test)
+declare -A took result
+failed=()
+for pass in "${chosen[@]}"; do
+    echo
+    echo "=== pass $pass: started $(date -u '+%H:%M:%S'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+    start=$SECONDS
+    rm -f "${folder[$pass]}/Testing/Temporary/LastTestsFailed.log"
+    # A failed pass must not stop the next: set -e is off here and in the passes' functions.
+    "pass_$pass"
+    status=$?
+    took[$pass]=$((SECONDS - start))
+    if ((status == 0)); then
+        result[$pass]=passed
+    else
+        result[$pass]="FAILED (exit $status)"
+        failed+=("$pass")
+    fi
+    echo "=== pass $pass: ${result[$pass]} in ${took[$pass]} s"
+done
+
+echo
+echo "=== summary"
+for pass in "${chosen[@]}"; do
+    printf '%-8s %6d s  %s\n' "$pass" "${took[$pass]}" "${result[$pass]}"
+done
+for pass in "${failed[@]}"; do
+    log=${folder[$pass]}/Testing/Temporary/LastTestsFailed.log
+    if [[ -s $log ]]; then
+        echo "$pass: failing tests: $(cut -d: -f2- "$log" | paste -sd' ')"
+    else
+        echo "$pass: no test failed; the pass stopped before or outside its tests (see its stage above)"
+    fi
+done
+((${#failed[@]} == 0))

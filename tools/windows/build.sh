@@ -14,11 +14,11 @@ fi
 
 "$repo/tools/install-deps.sh" run windows
 [[ $testing == ON ]] && "$repo/tools/install-deps.sh" test
-qt=$("$repo/tools/windows/static-qt.sh")
+TREMOLANDA_WINDOWS_QT=$("$repo/tools/windows/static-qt.sh")
+export TREMOLANDA_WINDOWS_QT
 
 build=${WINDOWS_BUILD_DIR:-$repo/build/windows}
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" "$@" >/dev/null
+cd "$repo"
+cmake --preset windows -B "$build" -DBUILD_TESTING=$testing "$@" >/dev/null
 cmake --build "$build" --parallel "${WINDOWS_BUILD_JOBS:-$(nproc)}"
 echo "Built $build/TremoLanda.exe and $(find "$build" -maxdepth 1 -name "*.msi")"

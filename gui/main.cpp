@@ -1,6 +1,7 @@
 #include "desktop/desktop_needed.h"
 #include "desktop/event_loop.h"
 #include "desktop/platform_choice.h"
+#include "desktop/screen_reader_bridge.h"
 #include "program.h"
 #include "text/early_fonts.h"
 #include "text/embedded_faces.h"
@@ -26,6 +27,7 @@ struct Toolkit final : tremolanda::Kept {
 int main(int argc, char* argv[])
 {
     tremolanda::askForPlatform();
+    tremolanda::bridgeToScreenReaders();
     tremolanda::EarlyFontSetUp fonts;
     tremolanda::DesktopNeeded desktop;
     auto toolkit = std::make_unique<Toolkit>(argc, argv);

@@ -49,12 +49,12 @@ class Server:
         self.httpd.server_close()
 
 
-def chromium_command(profile, width, height):
+def chromium_command(profile, width, height, headless=True, flags=()):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if chromium is None:
         raise RuntimeError("no chromium on PATH")
     command = [
-        chromium, "--headless=new", "--enable-unsafe-swiftshader", "--no-first-run",
+        chromium, *(["--headless=new"] if headless else []), *flags, "--enable-unsafe-swiftshader", "--no-first-run",
         "--no-default-browser-check", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", "--disable-quic",
         "--disable-extensions", "--disable-default-apps", "--mute-audio",
@@ -68,11 +68,12 @@ def chromium_command(profile, width, height):
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, and its one tab."""
+    """One headless Chromium with a fresh profile, and its one tab; or one shown on the X display,
+    with further switches."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, headless=True, flags=()):
         self.profile = tempfile.mkdtemp(prefix="tremolanda-chromium-")
-        self.process = subprocess.Popen(chromium_command(self.profile, width, height),
+        self.process = subprocess.Popen(chromium_command(self.profile, width, height, headless, flags),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = pathlib.Path(self.profile) / "DevToolsActivePort"
         deadline = time.monotonic() + 30

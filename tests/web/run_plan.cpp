@@ -110,6 +110,16 @@ std::string state(const Board& board)
         }
     }
     out += ", \"tenseCaptions\": {" + list + "}";
+    // Each box by the caption that names it now, as a screen reader finds it.
+    list.clear();
+    for (const expected::Box& box : expected::boxes) {
+        const auto found = board.tenseCaptions.find(box.captionLabel);
+        const std::string_view name = box.stage != CheckStage::Tense ? box.caption
+            : found != board.tenseCaptions.end()                     ? found->second
+                                                                     : std::string_view();
+        list += (list.empty() ? "\"" : ", \"") + std::to_string(box.box) + "\": " + quoted(name);
+    }
+    out += ", \"boxNames\": {" + list + "}";
     return out + "}";
 }
 

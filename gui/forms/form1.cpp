@@ -50,6 +50,8 @@ std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
 
     makeExerciseWindowAccessible(byRole, *byName.at("Label4"));
 
+    // The order also makes "VERIFICA" the default button: a dialog shown with none takes the first
+    // button after the focus, "INIZIA", in the Tab order.
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
         setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));
     }
@@ -57,7 +59,6 @@ std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
     auto* advance = qobject_cast<QPushButton*>(byName.at("Command1"));
     auto* check = qobject_cast<QPushButton*>(byName.at("Command2"));
     auto* exit = qobject_cast<QPushButton*>(byName.at("Command3"));
-    check->setDefault(true);
     connect(advance, &QAbstractButton::clicked, &window, &Form1::Command1_Click);
     connect(check, &QAbstractButton::clicked, &window, &Form1::Command2_Click);
     connect(exit, &QAbstractButton::clicked, &window, &Form1::Command3_Click);

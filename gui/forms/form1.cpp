@@ -10,7 +10,6 @@
 #include "guard.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -83,10 +82,10 @@ void Form1::Command3_Click()
     guarded("Command3_Click", [this] { emit runEnded(); });
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void Form1::closeEvent(QCloseEvent* /*event*/)
 {
-    // Not QDialog's: that would reject(), which does nothing here, and keep the window open.
-    event->accept();
+    // Not QDialog's: that would reject(), which does nothing here, and keep the window open. The
+    // event comes accepted, so the window closes.
     emit runEnded();
 }
 

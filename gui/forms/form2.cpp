@@ -9,7 +9,6 @@
 #include "guard.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QPushButton>
 
 namespace tremolanda {
@@ -46,11 +45,8 @@ void Form2::Command1_Click()
     });
 }
 
-void Form2::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    emit runEnded();
-}
+// The event comes accepted: the window closes, and the run ends.
+void Form2::closeEvent(QCloseEvent* /*event*/) { emit runEnded(); }
 
 // Centred once, as it first opens; from then on it goes wherever the pupil puts it.
 void Form2::setVisible(bool visible)

@@ -89,15 +89,9 @@ void Form1::closeEvent(QCloseEvent* /*event*/)
     emit runEnded();
 }
 
-void Form1::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    shown_ = true;
-}
-
 void Form1::setVisible(bool visible)
 {
-    const bool opening = visible && !shown_ && !isVisible();
+    const bool opening = visible && !isVisible();
     if (opening) {
         // The manager frames the window by these hints: they must be there when it is asked.
         forbidMoving(*this);
@@ -143,7 +137,7 @@ void Form1::moveEvent(QMoveEvent* event)
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (shown_ && size() != minimumSize()) {
+    if (isVisible() && size() != minimumSize()) {
         QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
     } else {
         stayCentred();  // back at its size, from full screen say, and maybe still where that put it
@@ -174,7 +168,7 @@ void Form1::stayCentred()
 {
     // Full screen, maximised or of another size, the window is still on its way back: a place set
     // now would become the one the manager restores it to, and would be reckoned for the wrong size.
-    if (!shown_ || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
+    if (!isVisible() || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
         || size() != minimumSize()) {
         return;
     }

@@ -94,9 +94,16 @@ if ((${#files[@]} > 0)); then
             if (suite_name != "") emit(uri, suite_name, body)
         }
 
+        # A boolean as apt reads one, in any case: a whole number 0 (0, 00, 0x0, -0) or one of its
+        # five words for false turns the source off; any other value, none included, leaves it on.
+        function turned_off(setting) {
+            setting = tolower(setting)
+            return setting ~ /^[+-]?0(x?0+)?$/ || setting ~ /^(no|false|without|off|disable)$/
+        }
+
         # deb822 stanzas: fields with continuation lines, "#" lines skipped, a blank line between.
         function stanza_end(    body, i) {
-            if (fields > 0 && has_word(value["types"], "deb") && tolower(value["enabled"]) != "no") {
+            if (fields > 0 && has_word(value["types"], "deb") && !turned_off(value["enabled"])) {
                 body = ""
                 for (i = 1; i <= fields; i++)
                     if (key[i] !~ /^(types|uris|suites|enabled)$/) body = body name[i] ":" value[key[i]] "\n"

@@ -61,10 +61,9 @@ void makeExerciseWindowAccessible(const std::map<Control, QWidget*>& controls, Q
     for (const Control news : announcedLabels) {
         LabelAccessible::markAsNotification(*qobject_cast<QLabel*>(controls.at(news)));
     }
-    QWidget* count = controls.at(Text1);
+    // Qt names a control by the label beside it whose buddy it is: the count is "I TUOI ERRORI".
     if (auto* label = qobject_cast<QLabel*>(&errorCaption)) {
-        label->setBuddy(count);
-        count->setAccessibleName(label->text());
+        label->setBuddy(controls.at(Text1));
     }
     for (const PictureText& picture : bracketPictures) {
         describePicture(*controls.at(picture.picture), picture);

@@ -28,9 +28,9 @@ QString AnswerBoxAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
         return QAccessibleWidget::text(t);
     }
-    // An empty caption leaves the box without a name rather than with its hidden text.
+    // An empty caption leaves the box without a name; the box itself has no text.
     const QLabel* label = caption();
-    return label != nullptr ? label->text() : box()->text();
+    return label != nullptr ? label->text() : QString();
 }
 
 QAccessible::State AnswerBoxAccessible::state() const

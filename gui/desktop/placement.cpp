@@ -35,7 +35,7 @@ private:
     void look()
     {
         const QMargins frame = drawnFrameMargins(window_);
-        if (window_.isVisible() && !frame.isNull()) {
+        if (!frame.isNull()) {
             window_.setGeometry(QRect(centredClientPosition(window_, frame), window_.size()));
             deleteLater();
         } else if (deadline_.hasExpired()) {

@@ -11,7 +11,6 @@
 #include "guard.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -51,6 +50,8 @@ std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
 
     makeExerciseWindowAccessible(byRole, *byName.at("Label4"));
 
+    // The order also makes "VERIFICA" the default button: a dialog shown with none takes the first
+    // button after the focus, "INIZIA", in the Tab order.
     for (std::size_t i = 1; i < form1TabOrder.size(); ++i) {
         setTabOrder(byName.at(form1TabOrder[i - 1]), byName.at(form1TabOrder[i]));
     }
@@ -58,7 +59,6 @@ std::map<Control, QWidget*> Form1::buildBoard(Form1& window)
     auto* advance = qobject_cast<QPushButton*>(byName.at("Command1"));
     auto* check = qobject_cast<QPushButton*>(byName.at("Command2"));
     auto* exit = qobject_cast<QPushButton*>(byName.at("Command3"));
-    check->setDefault(true);
     connect(advance, &QAbstractButton::clicked, &window, &Form1::Command1_Click);
     connect(check, &QAbstractButton::clicked, &window, &Form1::Command2_Click);
     connect(exit, &QAbstractButton::clicked, &window, &Form1::Command3_Click);
@@ -83,22 +83,16 @@ void Form1::Command3_Click()
     guarded("Command3_Click", [this] { emit runEnded(); });
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void Form1::closeEvent(QCloseEvent* /*event*/)
 {
-    // Not QDialog's: that would reject(), which does nothing here, and keep the window open.
-    event->accept();
+    // Not QDialog's: that would reject(), which does nothing here, and keep the window open. The
+    // event comes accepted, so the window closes.
     emit runEnded();
-}
-
-void Form1::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    shown_ = true;
 }
 
 void Form1::setVisible(bool visible)
 {
-    const bool opening = visible && !shown_ && !isVisible();
+    const bool opening = visible && !isVisible();
     if (opening) {
         // The manager frames the window by these hints: they must be there when it is asked.
         forbidMoving(*this);
@@ -145,7 +139,7 @@ void Form1::moveEvent(QMoveEvent* event)
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (shown_ && size() != minimumSize()) {
+    if (isVisible() && size() != minimumSize()) {
         QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
     } else {
         stayCentred();  // back at its size, from full screen say, and maybe still where that put it
@@ -176,7 +170,7 @@ void Form1::stayCentred()
 {
     // Full screen, maximised or of another size, the window is still on its way back: a place set
     // now would become the one the manager restores it to, and would be reckoned for the wrong size.
-    if (!shown_ || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
+    if (!isVisible() || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
         || size() != minimumSize()) {
         return;
     }

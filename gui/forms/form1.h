@@ -34,7 +34,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -53,7 +52,6 @@ private:
     // drill is given the board it drives.
     AnnouncingBoardView board_;
     Drill drill_;
-    bool shown_ = false;
     bool returning_ = false;
     QMargins frame_;  // as the window manager announced it before the window opened
     QMetaObject::Connection screenGeometry_;

@@ -10,7 +10,6 @@
 #include "guard.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QPushButton>
 
 namespace tremolanda {
@@ -47,11 +46,8 @@ void Form2::Command1_Click()
     });
 }
 
-void Form2::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    emit runEnded();
-}
+// The event comes accepted: the window closes, and the run ends.
+void Form2::closeEvent(QCloseEvent* /*event*/) { emit runEnded(); }
 
 // ENTRA is the only control that takes the focus: Tab and Shift+Tab keep it there. Left unhandled,
 // the browser would take the keys and move its own focus out of the program.

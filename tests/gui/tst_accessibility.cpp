@@ -327,6 +327,8 @@ void AccessibilityTest::errorCountIsItsValue()
     QAccessibleInterface& count = accessible(window.control(Text1));
     QVERIFY(count.valueInterface() != nullptr);
     QVERIFY(!count.valueInterface()->currentValue().isValid());
+    // A screen reader walking the window meets the count alone, not its viewport and scroll bars.
+    QCOMPARE(count.childCount(), 0);
 
     testing::button(window, "Command1").click();
     for (int errors = 1; errors <= 3; ++errors) {

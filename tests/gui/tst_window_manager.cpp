@@ -11,6 +11,7 @@
 #include "tremolanda_version.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -195,6 +196,7 @@ class WindowManagerTest : public QObject {
 
 private slots:
     void initTestCase();
+    void frameKnownBeforeShowing();
     void titleWindowOpensCentredAndMovesFreely();
     void titleWindowOffersEveryAction();
     void exerciseWindowOpensCentred();
@@ -226,6 +228,30 @@ void WindowManagerTest::initTestCase()
         QSKIP("needs an X server and a window manager: run through with-window-manager.sh");
     }
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// A manager that tells its frame ahead is asked before the window is shown, and waited for, so
+// that the window opens centred rather than jumping there once framed.
+void WindowManagerTest::frameKnownBeforeShowing()
+{
+    QWidget window(nullptr, Qt::Window);
+    window.resize(300, 200);
+    const QMargins expected = expectedFrameMargins(window);
+    // The test's own question, with all the time a manager may take to answer it.
+    x11::askWindowManager(display(), idOf(window), x11::atom(display(), "_NET_REQUEST_FRAME_EXTENTS"), {});
+    const QDeadlineTimer patience(5000);
+    while (windowProperty(idOf(window), "_NET_FRAME_EXTENTS").size() != 4 && !patience.hasExpired()) {
+        QTest::qWait(20);
+    }
+    const std::vector<std::uint32_t> told = windowProperty(idOf(window), "_NET_FRAME_EXTENTS");
+    if (told.size() != 4
+        || std::all_of(told.begin(), told.end(), [](std::uint32_t side) { return side == 0; })) {
+        QSKIP("this manager tells its frame only once the window is framed");
+    }
+    window.show();
+    QTRY_COMPARE(windowProperty(idOf(window), "_NET_FRAME_EXTENTS").size(), std::size_t{4});
+    QVERIFY(!drawnFrameMargins(window).isNull());
+    QCOMPARE(expected, drawnFrameMargins(window));
 }
 
 // Centred once, as it opens; a move made at once, before any other event, is the pupil's.

@@ -23,10 +23,8 @@ int runEventLoop(std::unique_ptr<Kept> kept)
 
 void endRun()
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        window->hide();
-    }
-    // The page's own message, in place of the windows: the exercise is over, and it can start again.
+    // The page's own message, in place of the windows it takes away: the exercise is over, and it
+    // can start again.
     emscripten::val::module_property("tremolandaRunEnded")();
 }
 

@@ -1,12 +1,13 @@
 # The tree follows its .clang-format: `cmake --build <build> --target format` rewrites every C++
 # file by it, and the test suite's sources_formatted fails on any file that does not.
 # One formatter on every machine: another version breaks some lines differently. Version 19 is
-# packaged for Debian 12 and Debian 13 alike.
-find_program(TREMOLANDA_CLANG_FORMAT NAMES clang-format-19)
+# packaged for Debian 12 and Debian 13 alike. The cache entry is named by it, so that a build
+# folder configured when another version was looked for looks again.
+find_program(TREMOLANDA_CLANG_FORMAT_19 NAMES clang-format-19)
 
 add_custom_target(format
   COMMAND ${CMAKE_COMMAND}
-    -D CLANG_FORMAT=${TREMOLANDA_CLANG_FORMAT}
+    -D CLANG_FORMAT=${TREMOLANDA_CLANG_FORMAT_19}
     -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
     -D MODE=fix
     -P ${CMAKE_CURRENT_LIST_DIR}/clang_format.cmake

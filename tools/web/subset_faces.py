@@ -7,8 +7,13 @@ character of those literals is kept, and printable ASCII besides, so that a new 
 ASCII never needs a new subset. Hinting and every layout feature stay, so that each kept glyph is
 drawn exactly as the whole face draws it.
 
-Usage: subset_faces.py OUTPUT_DIR --sources FILE... --faces FILE...
-Writes each face under its own name into OUTPUT_DIR, and characters.txt, the characters kept.
+A cut face is a modified version, which the faces' licence (SIL Open Font License 1.1) forbids to
+carry the family name it reserves: each is renamed, and families.txt tells the program which
+family each new name stands for.
+
+Usage: subset_faces.py OUTPUT_DIR --sources FILE... --faces FILE... --rename FAMILY=NEW...
+Writes each face under its own file name into OUTPUT_DIR, families.txt (a family and its new name,
+tab-separated, a line each), and characters.txt, the characters kept.
 """
 
 import argparse
@@ -28,6 +33,9 @@ TOKEN = re.compile(
     r"""|(?:u8|u|U|L)?"(?P<text>(?:\\.|[^"\\\n])*)\"""",
     re.DOTALL,
 )
+# The records that name the face (family, unique identifier, full, PostScript, typographic and
+# variation names); the copyright and trademark notices keep theirs.
+NAME_IDS = {1, 3, 4, 6, 16, 18, 21, 25}
 ESCAPE = re.compile(r"""\\(x[0-9a-fA-F]+|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|[0-7]{1,3}|.)""")
 SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
 
@@ -70,7 +78,29 @@ def shown_characters(sources):
     return sorted(c for c in characters if c.isprintable())
 
 
-def subset_face(face, output, characters):
+def rename(font, renames):
+    """Gives the face its new family name wherever a name record carries the old one."""
+    family = font["name"].getDebugName(1)
+    if family not in renames:
+        raise SystemExit(f"no new name for the family {family!r}")
+    new = renames[family]
+    for record in font["name"].names:
+        if record.nameID not in NAME_IDS:
+            continue
+        text = str(record)
+        text = text.replace(family, new).replace(family.replace(" ", ""), new.replace(" ", ""))
+        record.string = text
+    if "CFF " in font:
+        cff = font["CFF "].cff
+        cff.fontNames = [name.replace(family.replace(" ", ""), new.replace(" ", "")) for name in cff.fontNames]
+        top = cff.topDictIndex[0]
+        for key in ("FamilyName", "FullName"):
+            if hasattr(top, key):
+                setattr(top, key, getattr(top, key).replace(family, new))
+    return family
+
+
+def subset_face(face, output, characters, renames):
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
@@ -82,7 +112,9 @@ def subset_face(face, output, characters):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in characters])
     subsetter.subset(font)
+    family = rename(font, renames)
     subset.save_font(font, output, options)
+    return family
 
 
 def main():
@@ -92,11 +124,16 @@ def main():
     parser.add_argument("output_dir", type=pathlib.Path)
     parser.add_argument("--sources", nargs="+", required=True)
     parser.add_argument("--faces", nargs="+", required=True)
+    parser.add_argument("--rename", nargs="+", required=True, metavar="FAMILY=NEW")
     arguments = parser.parse_args()
+    renames = dict(pair.split("=", 1) for pair in arguments.rename)
     characters = shown_characters(arguments.sources)
     arguments.output_dir.mkdir(parents=True, exist_ok=True)
+    families = set()
     for face in arguments.faces:
-        subset_face(face, arguments.output_dir / pathlib.Path(face).name, characters)
+        families.add(subset_face(face, arguments.output_dir / pathlib.Path(face).name, characters, renames))
+    lines = "".join(f"{family}\t{renames[family]}\n" for family in sorted(families))
+    (arguments.output_dir / "families.txt").write_text(lines, encoding="utf-8")
     (arguments.output_dir / "characters.txt").write_text("".join(characters) + "\n", encoding="utf-8")
     return 0
 

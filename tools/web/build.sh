@@ -25,6 +25,10 @@ else
     build=$repo/build/web-cmake
     page=$repo/build/web
 fi
+# A build made against another Qt starts afresh: CMake reads the toolchain file only once.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$testing \
     -DTREMOLANDA_EMSDK="$qt/emsdk" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

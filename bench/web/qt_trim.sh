@@ -2,27 +2,30 @@
 # What each step of trimming the web's Qt saves: builds the Qt and the program for each step, each
 # in a cache and a build folder of its own under build/qt-trim, and prints the page's sizes, as
 # built and gzip-compressed as a web server sends them. The steps add up: Qt's plain Release
-# build with every feature, then -Os, then the features the program does not use left out (the
-# shipped build). Link-time optimisation is no step: Qt's configure finds none in Debian's
-# emscripten 3.1.6. Takes a Qt build per step (about 4 minutes each on 8 cores).
-# Usage: bench/web/qt_trim.sh [STEP...]   (release os features; all by default)
+# build with every feature, then -Os, then the features the program does not use left out, then
+# the widgets it never creates and the toolkit's parts no window uses (the shipped build).
+# Link-time optimisation is no step: Qt's configure finds none in Debian's emscripten 3.1.6.
+# Takes a Qt build per step (about 4 minutes each on 8 cores).
+# Usage: bench/web/qt_trim.sh [STEP...]   (release os features widgets; all by default)
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$repo/tools/web/emscripten-env.sh"
 steps=("$@")
-((${#steps[@]})) || steps=(release os features)
+((${#steps[@]})) || steps=(release os features widgets)
 
-# The shipped build's features, back on for the steps before that one.
-features=()
-while read -r option; do
-    features+=("${option/=OFF/=ON}")
-done < <(sed -n '/^    # Features the windows do not use/,/^    # Qt.s bundled copies/p' "$repo/tools/web/static-qt.sh" |
-    grep -o -- '-DFEATURE_[a-z_0-9]*=OFF')
+# The shipped build's options between two of its comments, turned back on for the steps before.
+turned_on() {
+    sed -n "/^    # $1/,/^    # $2/p" "$repo/tools/web/static-qt.sh" | grep -o -- '-DFEATURE_[a-z_0-9]*=OFF' |
+        sed 's/=OFF$/=ON/'
+}
+mapfile -t features < <(turned_on 'Features the windows do not use' 'Widgets the windows never create')
+mapfile -t widgets < <(turned_on 'Widgets the windows never create' 'Qt.s bundled copies')
 for step in "${steps[@]}"; do
     case $step in
-    release) options=(-DCMAKE_BUILD_TYPE=Release "${features[@]}") type=Release ;;
-    os) options=("${features[@]}") type=MinSizeRel ;;
-    features) options=() type=MinSizeRel ;;
+    release) options=(-DCMAKE_BUILD_TYPE=Release "${features[@]}" "${widgets[@]}") type=Release ;;
+    os) options=("${features[@]}" "${widgets[@]}") type=MinSizeRel ;;
+    features) options=("${widgets[@]}") type=MinSizeRel ;;
+    widgets) options=() type=MinSizeRel ;;
     *) echo "no step $step" >&2; exit 2 ;;
     esac
     cache=$repo/build/qt-trim/$step

@@ -19,10 +19,18 @@ TREMOLANDA_WEB_QT=$("$repo/tools/web/static-qt.sh")
 export TREMOLANDA_WEB_QT
 
 preset=web
-[[ $testing == ON ]] && preset=web-test
+build=$repo/build/web-cmake
+page=$repo/build/web
+if [[ $testing == ON ]]; then
+    preset=web-test
+    build=$repo/build/web-test
+    page=$build/page
+fi
+# A build made against another Qt starts afresh: CMake reads the toolchain file only once.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$TREMOLANDA_WEB_QT/lib/cmake/Qt6/qt.toolchain.cmake" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cd "$repo"
 cmake --preset $preset "$@" >/dev/null
 cmake --build --preset $preset --parallel "${WEB_BUILD_JOBS:-$(nproc)}"
-page=$repo/build/web
-[[ $testing == ON ]] && page=$repo/build/web-test/page
 echo "Built $page and $(find "$page" -maxdepth 1 -name "*.zip")"

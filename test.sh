@@ -38,11 +38,11 @@ pass_windows() {
 pass_web() {
     # The first web build also builds the WebAssembly Qt, once, into the same cache. Its suite
     # builds the shipped page in build/web first, and tests it as shipped beside its own page.
-    TREMOLANDA_WEB_QT=$(tools/web/static-qt.sh) || return
-    export TREMOLANDA_WEB_QT
+    # tools/web/build.sh also starts the build afresh when the WebAssembly Qt has changed.
+    tools/web/build.sh --tests || return
     local jobs=$(nproc)
     ((jobs > 8)) && jobs=8  # each browser test runs a Chromium of its own
-    CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset web-test
+    TREMOLANDA_WEB_QT=$(tools/web/static-qt.sh --cached) CTEST_PARALLEL_LEVEL=$jobs ctest --preset web-test
 }
 
 # The build folder whose test results name a pass's failed and skipped tests.

@@ -10,6 +10,32 @@ else
     qt_cache=${TREMOLANDA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tremolanda}
 fi
 
+# The options both static Qts share: the host's tools, a static library without examples or tests,
+# none of the modules the program does not use, and Qt's own copies of the libraries it bundles,
+# since neither target has system libraries of them.
+qt_common_options=(
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_doubleconversion=OFF
+)
+
 # Whether the build in PREFIX was made from STAMP.
 qt_cached() { [[ -f "$1/.complete" && $(cat "$1/.complete") == "$2" ]]; }
 

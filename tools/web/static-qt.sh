@@ -16,25 +16,13 @@ source "$repo/tools/qt-cache.sh"
 emscripten=$(dpkg-query -W -f='${Version}' emscripten)
 
 options=(
+    "${qt_common_options[@]}"
     # Size first: the page's whole Qt is downloaded by every pupil.
     -DCMAKE_BUILD_TYPE=MinSizeRel
-    -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
-    -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_thread=OFF
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    # Modules the program does not use.
-    -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_printsupport=OFF
+    # The test library, which the program's page does not use.
     -DFEATURE_testlib=OFF
-    -DFEATURE_zstd=OFF
-    -DFEATURE_androiddeployqt=OFF
     # Features the windows do not use: image formats but BMP, PNG and ICO, style sheets, dialogs,
     # rich-text writers, undo, sessions.
     -DFEATURE_gif=OFF
@@ -132,14 +120,6 @@ options=(
     -DFEATURE_xmlstreamwriter=OFF
     -DFEATURE_commandlineparser=OFF
     -DFEATURE_filesystemwatcher=OFF
-    # Qt's bundled copies, built for the browser.
-    -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_png=OFF
-    -DFEATURE_system_jpeg=OFF
-    -DFEATURE_system_freetype=OFF
-    -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_doubleconversion=OFF
 )
 cached_only=false
 if [[ "${1:-}" == --cached ]]; then

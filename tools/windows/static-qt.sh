@@ -12,34 +12,14 @@ source "$repo/tools/qt-cache.sh"
 prefix=$qt_cache/qtbase-$qt_version-mingw64-static
 
 options=(
+    "${qt_common_options[@]}"
     -DCMAKE_BUILD_TYPE=Release
-    -DQT_HOST_PATH=/usr
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++
-    -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_static_runtime=ON
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    # Modules the program does not use.
-    -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_printsupport=OFF
+    # What the windows do not use on Windows: they paint with GDI.
     -DFEATURE_opengl=OFF
     -DINPUT_opengl=no
     -DFEATURE_vulkan=OFF
-    -DFEATURE_zstd=OFF
-    -DFEATURE_androiddeployqt=OFF
-    # Qt's bundled copies: the target has no system libraries of these.
-    -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_png=OFF
-    -DFEATURE_system_jpeg=OFF
-    -DFEATURE_system_freetype=OFF
-    -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_doubleconversion=OFF
     # The Debian source lacks 3rdparty/wintab, which tablet events need.
     -DFEATURE_tabletevent=OFF
     # Direct2D off takes DirectWrite 3 with it, or the font database fails to link; GDI's serves.

@@ -2,12 +2,8 @@
 
 #include "frame_extents.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
-
-#include <chrono>
 
 namespace tremolanda {
 namespace {
@@ -21,31 +17,17 @@ int centredStart(int length, int roomStart, int roomLength, bool keepEnd)
     return keepEnd ? roomStart + roomLength - length : roomStart;
 }
 
-// Watches a shown window until its manager has framed it, then centres its frame, once.
-class CentredOnceFramed : public QObject {
-public:
-    explicit CentredOnceFramed(QWidget& window) : QObject(&window), window_(window)
-    {
-        connect(&look_, &QTimer::timeout, this, &CentredOnceFramed::look);
-        look_.start(std::chrono::milliseconds(10));
-    }
-
-private:
-    void look()
-    {
-        const QMargins frame = drawnFrameMargins(window_);
-        if (window_.isVisible() && !frame.isNull()) {
-            window_.setGeometry(QRect(centredClientPosition(window_, frame), window_.size()));
-            deleteLater();
-        } else if (deadline_.hasExpired()) {
-            deleteLater();  // no manager frames it: the client area stays centred
+// Centres the window's frame once its manager has framed it, however long that takes.
+void centreOnceFramed(QWidget& window)
+{
+    auto* once = new QObject(&window);  // owned by the window, gone once the frame is placed
+    followDrawnFrame(window, *once, [&window, once](QMargins frame) {
+        if (!frame.isNull()) {
+            window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
+            once->deleteLater();
         }
-    }
-
-    QWidget& window_;
-    QTimer look_;
-    QDeadlineTimer deadline_{2000};
-};
+    });
+}
 
 }  // namespace
 
@@ -74,7 +56,7 @@ QMargins placeCentredBeforeShowing(QWidget& window)
     const QMargins frame = expectedFrameMargins(window);
     window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
     if (frame.isNull()) {
-        new CentredOnceFramed(window);  // owned by the window
+        centreOnceFramed(window);
     }
     return frame;
 }

@@ -110,6 +110,10 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
 fi
 
 export TREMOLANDA_WINDOW_MANAGER="$compositor"
+# The test holds the compositor still a while, as a loaded machine does: KWin runs under its wrapper.
+manager_pid=$compositor_pid
+[[ $compositor != kwin ]] || manager_pid=$(pgrep -P "$compositor_pid" -x kwin_wayland)
+export TREMOLANDA_WINDOW_MANAGER_PID="$manager_pid"
 status=0
 "$@" || status=$?
 [[ $status -ne 0 ]] && sed 's/^/compositor: /' "$scratch/compositor.log" >&2

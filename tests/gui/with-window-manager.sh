@@ -76,4 +76,6 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 export TREMOLANDA_WINDOW_MANAGER="$manager"
+# The test holds the manager still a while, as a loaded machine does.
+export TREMOLANDA_WINDOW_MANAGER_PID="${pids[1]}"
 "$@"

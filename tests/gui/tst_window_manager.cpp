@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -502,9 +503,12 @@ void WindowManagerTest::windowsOpenCentredUnderASlowManager()
         window = std::make_unique<Form2>();
     }
     QCOMPARE(::kill(manager, SIGSTOP), 0);
-    window->show();
-    QTest::qWait(3000);
-    QCOMPARE(::kill(manager, SIGCONT), 0);
+    {
+        // Whatever happens meanwhile, the manager goes on: the later tests and the wrapper need it.
+        const auto resume = qScopeGuard([manager] { ::kill(manager, SIGCONT); });
+        window->show();
+        QTest::qWait(3000);
+    }
     const xcb_window_t id = idOf(*window);
     QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
                                  && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
@@ -544,7 +548,9 @@ void WindowManagerTest::programNamesItsEntry()
         }
         return window != XCB_WINDOW_NONE;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(find(), 10000);
+    // However long a loaded machine takes to start it: start-up is timed in bench/, not here.
+    QTRY_VERIFY_WITH_TIMEOUT(find() || program.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(window != XCB_WINDOW_NONE, "the program ended without opening its window");
 
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(

@@ -64,6 +64,17 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did not take over the screen"
+# A manager announces itself before it frames any window, and its first frame costs it its theme
+# and fonts: a window of its own is framed first, so that the test's first window meets a manager
+# at work, as on a desktop that is up before the pupil starts the program.
+xev -name tremolanda-probe >/dev/null 2>&1 &
+probe=$!
+until xprop -name tremolanda-probe 2>/dev/null | grep -q 'window state: Normal'; do
+    kill -0 "${pids[1]}" 2>/dev/null || skip "$manager ended before framing a window: $(cat "$scratch/manager.log")"
+    sleep 0.05
+done
+kill "$probe"
+wait "$probe" 2>/dev/null || true
 # icewm's task bar comes up a moment later and only then takes its row off the work area: a window
 # opened before would be centred on the whole screen, as on no desktop where the bar is up.
 if [[ "$manager" == icewm ]]; then

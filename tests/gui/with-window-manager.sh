@@ -55,22 +55,21 @@ start_xvfb +extension RANDR
 
 "$manager" >"$scratch/manager.log" 2>&1 &
 pids+=($!)
-# A manager announces itself on the root window once it has taken over the screen.
-for _ in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        break
-    fi
+# A manager announces itself on the root window once it has taken over the screen, however long a
+# loaded machine makes it take.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     kill -0 "${pids[1]}" 2>/dev/null || skip "$manager did not start: $(cat "$scratch/manager.log")"
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did not take over the screen"
 # A manager announces itself before it frames any window, and its first frame costs it its theme
 # and fonts: a window of its own is framed first, so that the test's first window meets a manager
 # at work, as on a desktop that is up before the pupil starts the program.
 xev -name tremolanda-probe >/dev/null 2>&1 &
 probe=$!
-until xprop -name tremolanda-probe 2>/dev/null | grep -q 'window state: Normal'; do
+# Read whole before it is looked at: grep -q leaving early would break xprop's pipe, a failure here.
+until [[ $(xprop -name tremolanda-probe 2>/dev/null || true) == *"window state: Normal"* ]]; do
     kill -0 "${pids[1]}" 2>/dev/null || skip "$manager ended before framing a window: $(cat "$scratch/manager.log")"
+    kill -0 "$probe" 2>/dev/null || { echo "FAIL: no window opens on $DISPLAY" >&2 && exit 1; }
     sleep 0.05
 done
 kill "$probe"
@@ -78,10 +77,10 @@ wait "$probe" 2>/dev/null || true
 # icewm's task bar comes up a moment later and only then takes its row off the work area: a window
 # opened before would be centred on the whole screen, as on no desktop where the bar is up.
 if [[ "$manager" == icewm ]]; then
-    for _ in $(seq 200); do
-        height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= //p' | cut -d, -f4 | tr -d ' ')
-        [[ -n "$height" && "$height" -lt "$screen_height" ]] && break
+    until [[ -n "${height:-}" && "$height" -lt "$screen_height" ]]; do
+        kill -0 "${pids[1]}" 2>/dev/null || skip "icewm ended before its task bar came up"
         sleep 0.05
+        height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= //p' | cut -d, -f4 | tr -d ' ')
     done
 fi
 

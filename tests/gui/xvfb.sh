@@ -5,11 +5,12 @@ start_xvfb() {
     # The X server picks a free display itself and writes its number.
     Xvfb -displayfd 3 -nolisten tcp "$@" -screen 0 "${screen_size:-1280x1024}x24" 3>"$scratch/display" \
         2>"$scratch/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [[ -s "$scratch/display" ]] && break
+    local server=$!
+    pids+=("$server")
+    # However long a loaded machine takes: the number comes once the server listens, or it ends.
+    until [[ -s "$scratch/display" ]]; do
+        kill -0 "$server" 2>/dev/null || skip "Xvfb did not start: $(cat "$scratch/xvfb.log")"
         sleep 0.05
     done
-    [[ -s "$scratch/display" ]] || skip "Xvfb did not start: $(cat "$scratch/xvfb.log")"
     export DISPLAY=":$(head -n1 "$scratch/display")"
 }

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -502,13 +501,14 @@ void WindowManagerTest::windowsOpenCentredUnderASlowManager()
     } else {
         window = std::make_unique<Form2>();
     }
+    // Resumed by a process of its own: a stopped compositor can stall its Xwayland, and with it
+    // this test's own requests, so the test cannot be the one to wake it.
+    QVERIFY(QProcess::startDetached(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("sleep 3; kill -CONT %1").arg(manager)}));
     QCOMPARE(::kill(manager, SIGSTOP), 0);
-    {
-        // Whatever happens meanwhile, the manager goes on: the later tests and the wrapper need it.
-        const auto resume = qScopeGuard([manager] { ::kill(manager, SIGCONT); });
-        window->show();
-        QTest::qWait(3000);
-    }
+    window->show();
+    QTest::qWait(3500);
     const xcb_window_t id = idOf(*window);
     QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
                                  && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,

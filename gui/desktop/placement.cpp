@@ -3,12 +3,8 @@
 #include "frame_extents.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
-
-#include <chrono>
 
 namespace tremolanda {
 namespace {
@@ -22,31 +18,17 @@ int centredStart(int length, int roomStart, int roomLength, bool keepEnd)
     return keepEnd ? roomStart + roomLength - length : roomStart;
 }
 
-// Watches a shown window until its manager has framed it, then centres its frame, once.
-class CentredOnceFramed : public QObject {
-public:
-    explicit CentredOnceFramed(QWidget& window) : QObject(&window), window_(window)
-    {
-        connect(&look_, &QTimer::timeout, this, &CentredOnceFramed::look);
-        look_.start(std::chrono::milliseconds(10));
-    }
-
-private:
-    void look()
-    {
-        const QMargins frame = drawnFrameMargins(window_);
+// Centres the window's frame once its manager has framed it, however long that takes.
+void centreOnceFramed(QWidget& window)
+{
+    auto* once = new QObject(&window);  // owned by the window, gone once the frame is placed
+    followDrawnFrame(window, *once, [&window, once](QMargins frame) {
         if (!frame.isNull()) {
-            window_.setGeometry(QRect(centredClientPosition(window_, frame), window_.size()));
-            deleteLater();
-        } else if (deadline_.hasExpired()) {
-            deleteLater();  // no manager frames it: the client area stays centred
+            window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
+            once->deleteLater();
         }
-    }
-
-    QWidget& window_;
-    QTimer look_;
-    QDeadlineTimer deadline_{2000};
-};
+    });
+}
 
 // The frame the manager drew round another of the program's windows, which it most likely draws
 // round this one too; none while no other is framed.
@@ -91,7 +73,7 @@ QMargins placeCentredBeforeShowing(QWidget& window)
     const QMargins frame = announced.isNull() ? frameOfAnotherWindow(window) : announced;
     window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
     if (announced.isNull()) {
-        new CentredOnceFramed(window);  // owned by the window
+        centreOnceFramed(window);
     }
     return frame;
 }

@@ -2,6 +2,7 @@
 
 #include "access/accessibility.h"
 #include "controls/controls.h"
+#include "desktop/frame_extents.h"
 #include "desktop/one_press.h"
 #include "desktop/page_fit.h"
 #include "desktop/placement.h"
@@ -109,6 +110,8 @@ void Form1::setVisible(bool visible)
         forbidMoving(*this);
     }
     if (opening) {
+        // A frame drawn late, or given back after full screen, moves the window's home.
+        followDrawnFrame(*this, *this, [this](QMargins /*frame*/) { stayCentred(); });
         holdWindowState(*this);
         followScreen(screen());
         connect(windowHandle(), &QWindow::screenChanged, this, &Form1::followScreen);

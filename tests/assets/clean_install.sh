@@ -56,12 +56,17 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry")
 echo "== the menu entry $(basename "$entry") runs: $exec_line"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/tmp/display" &
 xvfb=$!
-for _ in $(seq 100); do [[ -s $root/tmp/display ]] && break; sleep 0.1; done
+# However long a loaded machine takes: the number comes once the server listens, or it ends.
+until [[ -s $root/tmp/display ]]; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
 display=":$(cat "$root/tmp/display")"
 chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$display" sh -c "exec $exec_line" &
 program=$!
 shown=""
-for _ in $(seq 100); do
+# Until the window opens or the program ends: a loaded machine's start-up is bench/'s to time.
+until [[ -n $shown ]]; do
     # With no window manager on the display, any window that names its class is the program's.
     shown=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -E '": \("' || true)
     [[ -n $shown ]] && break

@@ -14,8 +14,8 @@ warning='Unknown scale factor rounding policy: Unheard'
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" QT_SCALE_FACTOR_ROUNDING_POLICY=Unheard \
     "$program" >/dev/null 2>"$scratch/err" </dev/null &
 pid=$!
-for _ in $(seq 200); do
-    grep -q "^$warning" "$scratch/err" && break
+# Until the warning comes or the program ends, however long a loaded machine takes to start it.
+until grep -q "^$warning" "$scratch/err"; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done

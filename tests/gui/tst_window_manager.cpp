@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <signal.h>
+
 using namespace tremolanda;
 
 namespace {
@@ -118,6 +120,14 @@ QString describe(const QRect& rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// Writes the window's _NET_FRAME_EXTENTS as a manager does when it draws, or takes away, its frame.
+void announceFrame(xcb_window_t window, const std::vector<std::uint32_t>& sides)
+{
+    xcb_change_property(display(), XCB_PROP_MODE_REPLACE, window, x11::atom(display(), "_NET_FRAME_EXTENTS"),
+                        XCB_ATOM_CARDINAL, 32, static_cast<std::uint32_t>(sides.size()), sides.data());
+    xcb_flush(display());
+}
+
 // The window manager works in the screen's pixels, the program in its own: QT_SCALE_FACTOR apart.
 QSize devicePixels(QSize logical) { return (QSizeF(logical) * qApp->devicePixelRatio()).toSize(); }
 
@@ -206,6 +216,10 @@ private slots:
     void exerciseWindowTakesTheFocusBack();
     void exerciseWindowFollowsTheScreen_data();
     void exerciseWindowFollowsTheScreen();
+    void exerciseWindowFollowsItsFrame_data();
+    void exerciseWindowFollowsItsFrame();
+    void windowsOpenCentredUnderASlowManager_data();
+    void windowsOpenCentredUnderASlowManager();
     void drillGoesOnAfterwards();
     void programNamesItsEntry();
 
@@ -497,6 +511,70 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
     verifyInPlace();
 }
 
+void WindowManagerTest::exerciseWindowFollowsItsFrame_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addRow("moved by another program") << QStringLiteral("wmctrl -i -r %1 -e 0,40,40,-1,-1");
+    QTest::addRow("moved by xdotool") << QStringLiteral("xdotool windowmove %1 10 700");
+}
+
+// KWin takes the frame away for full screen and gives it back a moment after the window is back at
+// its size: on a slow machine the window is put back while it has no frame, and must go home
+// again once the frame is back. Here the frame's going and coming is announced as a manager does.
+void WindowManagerTest::exerciseWindowFollowsItsFrame()
+{
+    QFETCH(QString, command);
+    const xcb_window_t id = idOf(*exercise_);
+    const std::vector<std::uint32_t> frame = windowProperty(id, "_NET_FRAME_EXTENTS");
+    QCOMPARE(frame.size(), std::size_t{4});
+    announceFrame(id, {0, 0, 0, 0});
+    QTest::qWait(50);
+    run(command, id);
+    QTest::qWait(settle);
+    announceFrame(id, frame);
+    QTest::qWait(settle);
+    verifyInPlace();
+}
+
+void WindowManagerTest::windowsOpenCentredUnderASlowManager_data()
+{
+    QTest::addColumn<bool>("exercise");
+    QTest::addRow("title window") << false;
+    QTest::addRow("exercise window") << true;
+}
+
+// A loaded machine's manager may frame a window seconds after it is shown: the frame is centred
+// whenever it comes. The manager is held still meanwhile, as a busy machine holds it.
+void WindowManagerTest::windowsOpenCentredUnderASlowManager()
+{
+    QFETCH(bool, exercise);
+    const auto manager = static_cast<pid_t>(qEnvironmentVariableIntValue("TREMOLANDA_WINDOW_MANAGER_PID"));
+    QVERIFY2(manager > 0, "the wrapper names the manager's process in TREMOLANDA_WINDOW_MANAGER_PID");
+    std::unique_ptr<QWidget> window;
+    if (exercise) {
+        window = std::make_unique<Form1>();
+    } else {
+        window = std::make_unique<Form2>();
+    }
+    // Resumed by a process of its own: a stopped compositor can stall its Xwayland, and with it
+    // this test's own requests, so the test cannot be the one to wake it.
+    QVERIFY(QProcess::startDetached(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("sleep 3; kill -CONT %1").arg(manager)}));
+    QCOMPARE(::kill(manager, SIGSTOP), 0);
+    window->show();
+    QTest::qWait(3500);
+    const xcb_window_t id = idOf(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
+                                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
+                             10000);
+    QTRY_VERIFY2(centredOn(frameRect(id), workArea()),
+                 qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(workArea())));
+    QTest::qWait(settle);
+    QVERIFY2(centredOn(frameRect(id), workArea()),
+             qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(workArea())));
+}
+
 void WindowManagerTest::drillGoesOnAfterwards()
 {
     QVERIFY(exercise_ != nullptr);
@@ -525,7 +603,9 @@ void WindowManagerTest::programNamesItsEntry()
         }
         return window != XCB_WINDOW_NONE;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(find(), 10000);
+    // However long a loaded machine takes to start it: start-up is timed in bench/, not here.
+    QTRY_VERIFY_WITH_TIMEOUT(find() || program.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(window != XCB_WINDOW_NONE, "the program ended without opening its window");
 
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(

@@ -55,6 +55,9 @@ failures=0
 check() {
     local name=$1 platform=$2 expected=$3
     shift 3
+    # Emptied here, before the program starts: its own redirection comes later, in its process,
+    # and the last program's window must not be taken for this one's.
+    : >"$scratch/err"
     env "$@" WAYLAND_DEBUG=client "$program" "${arguments[@]}" >"$scratch/out" 2>"$scratch/err" </dev/null &
     pid=$!
     local found

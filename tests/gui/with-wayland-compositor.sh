@@ -64,12 +64,11 @@ kwin)
 esac
 compositor_pid=$!
 
-for _ in $(seq 300); do
-    [[ -s "$session" ]] && break
+# However long a loaded machine takes: the session comes, or the compositor ends.
+until [[ -s "$session" ]]; do
     kill -0 "$compositor_pid" 2>/dev/null || session_unavailable "$binary did not start: $(tail -n 20 "$scratch/compositor.log")"
     sleep 0.1
 done
-[[ -s "$session" ]] || session_unavailable "$binary started no session within 30 s: $(tail -n 20 "$scratch/compositor.log")"
 {
     read -r DISPLAY
     read -r XAUTHORITY
@@ -84,17 +83,20 @@ export DISPLAY WAYLAND_DISPLAY
 if [[ -n "$XAUTHORITY" ]]; then export XAUTHORITY; else unset XAUTHORITY; fi
 
 # The compositor manages its Xwayland's windows once it announces itself on the root window.
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "$compositor_pid" 2>/dev/null; then
+        echo "FAIL: $binary ended before managing the windows of its Xwayland on $DISPLAY" >&2
+        cat "$scratch/compositor.log" >&2
+        exit 1
+    fi
     sleep 0.05
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
-    echo "FAIL: $binary does not manage the windows of its Xwayland on $DISPLAY" >&2
-    cat "$scratch/compositor.log" >&2
-    exit 1
-fi
 
 export TREMOLANDA_WINDOW_MANAGER="$compositor"
+# The test holds the compositor still a while, as a loaded machine does: KWin runs under its wrapper.
+manager_pid=$compositor_pid
+[[ $compositor != kwin ]] || manager_pid=$(pgrep -P "$compositor_pid" -x kwin_wayland)
+export TREMOLANDA_WINDOW_MANAGER_PID="$manager_pid"
 status=0
 "$@" || status=$?
 [[ $status -ne 0 ]] && sed 's/^/compositor: /' "$scratch/compositor.log" >&2

@@ -15,8 +15,15 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-# A step that fails ends the run; it says which, rather than leave a test failed with no word.
-trap 'echo "wine-run.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
+# A step that fails ends the run; it says which, with its status (a signal shows as 128 and more)
+# and what Wine said meanwhile, rather than leave a test failed with no word.
+setup_log=$scratch/setup.log
+: >"$setup_log"
+failed() {
+    echo "wine-run.sh: line $1 failed with status $2: $3" >&2
+    sed 's/^/    /' "$setup_log" >&2
+}
+trap 'failed "$LINENO" "$?" "$BASH_COMMAND"' ERR
 
 # The display: Xvfb picks a free number and writes it to the descriptor.
 exec {display_fd}<> <(:)
@@ -32,7 +39,8 @@ export DISPLAY=:$display_number
 
 export WINEPREFIX=$scratch/prefix
 export WINEARCH=win64
-export WINEDEBUG=-all
+# Wine's own errors only while the prefix is made, for the log above; none in the program's output.
+export WINEDEBUG=err+all,fixme-all
 # Qt writes its messages and test results to the console it has rather than to a debugger.
 export QT_FORCE_STDERR_LOGGING=1
 # Wine keeps QT_* variables for Unix programs and hands a Windows program WINEQT_* under the QT_ name.
@@ -41,18 +49,19 @@ while IFS='=' read -r name _; do
 done < <(env)
 # No Mono or Gecko installer, and no desktop entries written into the user's own home.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wineboot -i >/dev/null 2>&1
+wineboot -i >>"$setup_log" 2>&1
 wineserver -w
-"$here/wine-prefix-setup.sh" "$WINEPREFIX"
+"$here/wine-prefix-setup.sh" "$WINEPREFIX" >>"$setup_log" 2>&1
 # WINE_RUN_FONT_REPLACEMENTS="Face=Other;..." makes Windows programs see Other under Face's name.
 IFS=';' read -r -a replacements <<<"${WINE_RUN_FONT_REPLACEMENTS:-}"
 for replacement in "${replacements[@]}"; do
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /t REG_SZ \
-        /d "${replacement#*=}" /f >/dev/null 2>&1
+        /d "${replacement#*=}" /f >>"$setup_log" 2>&1
 done
 wineserver -w
 
 trap - ERR  # from here on the status is the program's own
+export WINEDEBUG=-all
 if [[ "${WINE_RUN_KEEP_ENV:-}" == 1 ]]; then
     "$@"
 else

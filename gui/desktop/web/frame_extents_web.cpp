@@ -13,4 +13,7 @@ QMargins drawnFrameMargins(const QWidget& window)
 
 QMargins expectedFrameMargins(const QWidget& window) { return drawnFrameMargins(window); }
 
+// The toolkit draws the title bar from the window's flags, which nothing changes once it exists.
+void followDrawnFrame(QWidget& /*window*/, QObject& /*owner*/, std::function<void(QMargins)> /*changed*/) {}
+
 }  // namespace tremolanda

@@ -41,4 +41,7 @@ QMargins drawnFrameMargins(const QWidget& window)
 
 QMargins expectedFrameMargins(const QWidget& window) { return drawnFrameMargins(window); }
 
+// Windows draws the frame from the window's style, which nothing changes once it exists.
+void followDrawnFrame(QWidget& /*window*/, QObject& /*owner*/, std::function<void(QMargins)> /*changed*/) {}
+
 }  // namespace tremolanda

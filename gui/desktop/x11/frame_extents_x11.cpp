@@ -2,12 +2,15 @@
 
 #include "x11_connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace tremolanda {
 
@@ -25,6 +28,45 @@ std::optional<QMargins> announcedMargins(xcb_connection_t* connection, const QWi
     const auto logical = [ratio](std::uint32_t side) { return static_cast<int>(std::lround(side / ratio)); };
     return QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
 }
+
+// Reads the window's frame again each time the manager rewrites _NET_FRAME_EXTENTS.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameWatch(xcb_connection_t* connection, const QWidget& window, QObject& owner,
+               std::function<void(QMargins)> changed) :
+        QObject(&owner),
+        connection_(connection),
+        window_(window),
+        id_(static_cast<xcb_window_t>(window.winId())),
+        extents_(x11::atom(connection, "_NET_FRAME_EXTENTS")),
+        changed_(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == id_ && change->atom == extents_) {
+            changed_(announcedMargins(connection_, window_).value_or(QMargins()));
+        }
+        return false;  // Qt reads the same change for its own frame margins
+    }
+
+private:
+    xcb_connection_t* connection_;
+    const QWidget& window_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void(QMargins)> changed_;
+};
 
 }  // namespace
 
@@ -56,6 +98,13 @@ QMargins drawnFrameMargins(const QWidget& window)
 {
     xcb_connection_t* connection = x11::connection();
     return connection != nullptr ? announcedMargins(connection, window).value_or(QMargins()) : QMargins();
+}
+
+void followDrawnFrame(QWidget& window, QObject& owner, std::function<void(QMargins)> changed)
+{
+    if (xcb_connection_t* connection = x11::connection()) {
+        new FrameWatch(connection, window, owner, std::move(changed));  // owned by the owner
+    }
 }
 
 }  // namespace tremolanda

@@ -77,7 +77,7 @@ void ShownCharacters::inEveryPageFace_data()
         addText("grade " + std::to_string(errors), gradeTexts[errors]);
     }
     addText("lowest grade", lowestGrade);
-    addText("first instruction", firstInstruction);
+    addText("first instruction", ExerciseScript::firstInstruction());
     addText("error count", "0123456789");
 }
 

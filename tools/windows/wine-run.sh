@@ -7,14 +7,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/tremolanda-wine.XXXXXX")
-xvfb_pid=
-cleanup() {
-    WINEPREFIX=$scratch/prefix wineserver -k 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+# Not a test of its own: a session that cannot be had is an error, not a skip.
+session_skips=false
+source "$here/../session.sh"
+end_wine() { WINEPREFIX=$scratch/prefix wineserver -k 2>/dev/null || true; }
+session_cleanup=end_wine
+session_begin
 # A step that fails ends the run; it says which, with its status (a signal shows as 128 and more)
 # and what Wine said meanwhile, rather than leave a test failed with no word.
 setup_log=$scratch/setup.log
@@ -25,17 +23,7 @@ failed() {
 }
 trap 'failed "$LINENO" "$?" "$BASH_COMMAND"' ERR
 
-# The display: Xvfb picks a free number and writes it to the descriptor.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-if ! read -r -t 30 -u "$display_fd" display_number; then
-    echo "wine-run.sh: Xvfb did not start:" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-fi
-exec {display_fd}<&-
-export DISPLAY=:$display_number
+start_xvfb
 
 export WINEPREFIX=$scratch/prefix
 export WINEARCH=win64

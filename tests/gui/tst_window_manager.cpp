@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 using namespace tremolanda;
 
@@ -150,12 +151,16 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
-// Whether the X server is a Wayland compositor's Xwayland, whose screens RandR names XWAYLAND0...
+// Whether the X server is a Wayland compositor's Xwayland: it offers the XWAYLAND extension, whatever
+// names it gives its outputs (XWAYLAND0 in Debian 12, Meta-0 or Virtual-0 in Debian 13).
 bool onXwayland()
 {
-    QProcess xrandr;
-    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
-    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
+    static constexpr std::string_view name = "XWAYLAND";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(
+            display(), xcb_query_extension(display(), name.size(), name.data()), nullptr),
+        &std::free);
+    return reply && reply->present != 0;
 }
 
 bool managerRuns()

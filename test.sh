@@ -1,33 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite (there the Debian
 # package is built, checked, installed into a fresh Debian tree and removed again), then builds it
-# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite there too,
-# then builds the Windows program and its MSI and runs their suites under Wine, then builds the
-# program for the browser and runs the logic's suites under Node.js and the page in headless Chromium.
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite there too;
+# then the same on the other supported Debian release, in a tree of it made once and cached; then
+# builds the Windows program and its MSI and runs their suites under Wine, and builds the program
+# for the browser and runs the logic's suites under Node.js and the page in headless Chromium.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-tools/install-deps.sh run test package clean-install web
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build/test --parallel "$(nproc)"
-ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+releases=(bookworm trixie)
+release=$(tools/debian-release.sh)
+tools/linux-suite.sh build
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTREMOLANDA_SANITIZE=ON
-cmake --build build/asan --parallel "$(nproc)"
-ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
+for other in "${releases[@]}"; do
+    [[ $other == "$release" ]] || tools/debian-tree.sh "$other" tools/linux-suite.sh "build/$other"
+done
 
-# The first Windows build also builds the static Qt for Windows, once, into a cache outside the tree.
-tools/windows/build.sh --tests
-wine_jobs=$(nproc)
-((wine_jobs > 6)) && wine_jobs=6  # each test runs a Wine prefix and an X server of its own
-# A program that fails under Wine can wait at a dialog nobody sees: a hung test fails in time.
-ctest --test-dir build/windows --output-on-failure --parallel "$wine_jobs" --timeout 900
-
-# The first web build also builds the WebAssembly Qt, once, into the same cache. The shipped page
-# in build/web first: the test build's suite tests it as shipped, beside its own page with the probe.
-tools/web/build.sh
-tools/web/build.sh --tests
-# Each browser test runs a Chromium of its own.
-web_jobs=$(nproc)
-((web_jobs > 8)) && web_jobs=8
-ctest --test-dir build/web-test --output-on-failure --parallel "$web_jobs" --timeout 600
+# The Windows program, its MSI and the page are built and tested on Debian 12 whatever the machine
+# runs, so that they are the same from every machine: their static Qts are built from Debian 12's
+# Qt 6.4 with its mingw-w64 and emscripten, and run under its Wine and Chromium.
+if [[ $release == bookworm ]]; then
+    tools/windows-web-suite.sh
+else
+    tools/debian-tree.sh bookworm tools/windows-web-suite.sh
+fi

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command in a minimal tree of another Debian release, with this repository at the same path:
+# the tree is made once with debootstrap from the archive this machine uses, with a one-line
+# sources.list of its own, and kept in the cache beside the static Qts (tools/qt-cache.sh), under a
+# lock and marked complete with a stamp. Its mounts (/proc, /sys, /dev, the repository) live in a
+# mount namespace of the command's own, so they end with it, whatever way it ends.
+# Runs as root (through sudo otherwise), for debootstrap, mount and chroot.
+# Usage: tools/debian-tree.sh SUITE COMMAND [ARGUMENTS...]   the command runs in the repository
+set -euo pipefail
+[[ $(id -u) -eq 0 ]] || exec sudo "$0" "$@"
+suite=${1:?usage: debian-tree.sh SUITE COMMAND [ARGUMENTS...]}
+shift
+(($# > 0)) || { echo "usage: debian-tree.sh SUITE COMMAND [ARGUMENTS...]" >&2; exit 2; }
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/.." && pwd)
+"$here/install-deps.sh" debian-tree
+
+cache=${TREMOLANDA_CACHE:-/var/cache/tremolanda}
+root=$cache/debian-$suite
+# The archive this machine's own release comes from serves the other releases too.
+mirror=$("$here/apt-sources.sh" mirror "$("$here/debian-release.sh")")
+stamp="$suite $mirror minbase $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+
+mkdir -p "$cache"
+exec 8>"$root.lock"
+flock 8
+if [[ ! -f $root/.complete || $(cat "$root/.complete") != "$stamp" ]]; then
+    echo "Making a minimal Debian $suite tree in $root (once)" >&2
+    rm -rf --one-file-system "$root"
+    debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+        { tail -30 "$root.debootstrap.log" >&2; exit 1; }
+    rm -f "$root.debootstrap.log"
+    # Its apt state is the release's alone: debootstrap's one line, and nothing of this machine's.
+    [[ $(cat "$root/etc/apt/sources.list") == "deb $mirror $suite main" ]] ||
+        { echo "unexpected sources.list in $root" >&2; exit 1; }
+    echo "$stamp" >"$root/.complete"
+fi
+# Shared while in use, so that no other run remakes the tree under this one.
+flock -s 8
+
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+mkdir -p "$root$repo"
+# What the command keeps of the caller's environment: CI's flag and the terminal's language.
+unshare --mount --propagation private -- /bin/bash -euc '
+    root=$1 repo=$2
+    shift 2
+    mount -t proc proc "$root/proc"
+    mount --rbind /sys "$root/sys"
+    mount --rbind /dev "$root/dev"
+    mount --bind "$repo" "$root$repo"
+    exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        TERM="${TERM:-dumb}" ${CI:+CI="$CI"} /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "$@"
+' debian-tree "$root" "$repo" "$@"

@@ -16,11 +16,5 @@ for other in "${releases[@]}"; do
     [[ $other == "$release" ]] || tools/debian-tree.sh "$other" tools/linux-suite.sh "build/$other"
 done
 
-# The Windows program, its MSI and the page are built and tested on Debian 12 whatever the machine
-# runs, so that they are the same from every machine: their static Qts are built from Debian 12's
-# Qt 6.4 with its mingw-w64 and emscripten, and run under its Wine and Chromium.
-if [[ $release == bookworm ]]; then
-    tools/windows-web-suite.sh
-else
-    tools/debian-tree.sh bookworm tools/windows-web-suite.sh
-fi
+# The Windows program, its MSI and the page, on Debian 12 whatever this machine runs.
+tools/on-debian-12.sh tools/windows-web-suite.sh

@@ -19,7 +19,7 @@ cache=${TREMOLANDA_CACHE:-/var/cache/tremolanda}
 root=$cache/debian-$suite
 # The archive this machine's own release comes from serves the other releases too.
 mirror=$("$here/apt-sources.sh" mirror "$("$here/debian-release.sh")")
-stamp="$suite $mirror minbase $(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+stamp="$suite $mirror minbase"
 
 mkdir -p "$cache"
 exec 8>"$root.lock"
@@ -40,14 +40,19 @@ flock -s 8
 
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root$repo"
-# What the command keeps of the caller's environment: CI's flag and the terminal's language.
+# What the command keeps of the caller's environment: CI's flag and the build scripts' settings.
+environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}")
+for name in CI WINDOWS_BUILD_DIR WINDOWS_BUILD_JOBS WEB_BUILD_JOBS; do
+    if [[ -n ${!name:-} ]]; then
+        environment+=("$name=${!name}")
+    fi
+done
 unshare --mount --propagation private -- /bin/bash -euc '
-    root=$1 repo=$2
-    shift 2
+    root=$1 repo=$2 count=$3
+    shift 3
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
     mount --bind "$repo" "$root$repo"
-    exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        TERM="${TERM:-dumb}" ${CI:+CI="$CI"} /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "$@"
-' debian-tree "$root" "$repo" "$@"
+    exec chroot "$root" /usr/bin/env -i "${@:1:count}" /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "${@:count+1}"
+' debian-tree "$root" "$repo" "${#environment[@]}" "${environment[@]}" "$@"

@@ -21,22 +21,26 @@ root=$cache/debian-$suite
 mirror=$("$here/apt-sources.sh" mirror "$("$here/debian-release.sh")")
 stamp="$suite $mirror minbase"
 
+tree_made() { [[ -f $root/.complete && $(cat "$root/.complete") == "$stamp" ]]; }
 mkdir -p "$cache"
+# Shared while in use, so that no other run remakes the tree under this one; alone while making it.
 exec 8>"$root.lock"
-flock 8
-if [[ ! -f $root/.complete || $(cat "$root/.complete") != "$stamp" ]]; then
-    echo "Making a minimal Debian $suite tree in $root (once)" >&2
-    rm -rf --one-file-system "$root"
-    debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-        { tail -30 "$root.debootstrap.log" >&2; exit 1; }
-    rm -f "$root.debootstrap.log"
-    # Its apt state is the release's alone: debootstrap's one line, and nothing of this machine's.
-    [[ $(cat "$root/etc/apt/sources.list") == "deb $mirror $suite main" ]] ||
-        { echo "unexpected sources.list in $root" >&2; exit 1; }
-    echo "$stamp" >"$root/.complete"
-fi
-# Shared while in use, so that no other run remakes the tree under this one.
 flock -s 8
+if ! tree_made; then
+    flock 8
+    if ! tree_made; then
+        echo "Making a minimal Debian $suite tree in $root (once)" >&2
+        rm -rf --one-file-system "$root"
+        debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+            { tail -30 "$root.debootstrap.log" >&2; exit 1; }
+        rm -f "$root.debootstrap.log"
+        # Its apt state is the release's alone: debootstrap's one line, and nothing of this machine's.
+        [[ $(cat "$root/etc/apt/sources.list") == "deb $mirror $suite main" ]] ||
+            { echo "unexpected sources.list in $root" >&2; exit 1; }
+        echo "$stamp" >"$root/.complete"
+    fi
+    flock -s 8
+fi
 
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root$repo"

@@ -151,8 +151,9 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
-// Whether the X server is a Wayland compositor's Xwayland: it offers the XWAYLAND extension, whatever
-// names it gives its outputs (XWAYLAND0 in Debian 12, Meta-0 or Virtual-0 in Debian 13).
+// Whether the X server is a Wayland compositor's Xwayland: from Xwayland 23.1 (Debian 13) it offers
+// the XWAYLAND extension, whatever names it gives its outputs (Meta-0, Virtual-0); before, RandR
+// named its outputs XWAYLAND0...
 bool onXwayland()
 {
     static constexpr std::string_view name = "XWAYLAND";
@@ -160,7 +161,12 @@ bool onXwayland()
         xcb_query_extension_reply(
             display(), xcb_query_extension(display(), name.size(), name.data()), nullptr),
         &std::free);
-    return reply && reply->present != 0;
+    if (reply && reply->present != 0) {
+        return true;
+    }
+    QProcess xrandr;
+    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains(name.data());
 }
 
 bool managerRuns()

@@ -1,7 +1,8 @@
 # The tree follows its .clang-format: `cmake --build <build> --target format` rewrites every C++
 # file by it, and the test suite's sources_formatted fails on any file that does not.
-# Debian 12's formatter; another version may break lines differently.
-find_program(TREMOLANDA_CLANG_FORMAT NAMES clang-format-14 clang-format)
+# One formatter on every machine: another version breaks some lines differently. Version 19 is
+# packaged for Debian 12 and Debian 13 alike.
+find_program(TREMOLANDA_CLANG_FORMAT NAMES clang-format-19)
 
 add_custom_target(format
   COMMAND ${CMAKE_COMMAND}

@@ -2,7 +2,7 @@
 # each file, when any of them is not as the formatter would write it.
 # Usage: cmake -D CLANG_FORMAT=... -D SOURCE_DIR=... -D MODE=fix|check -P clang_format.cmake
 if(NOT CLANG_FORMAT)
-  message(FATAL_ERROR "clang-format is missing: install clang-format (tools/packages-test.txt)")
+  message(FATAL_ERROR "clang-format is missing: install clang-format-19 (tools/packages-test.txt)")
 endif()
 
 # The files git tracks and the new ones it does not ignore; a tree without git, every C++ file

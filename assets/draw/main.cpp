@@ -63,8 +63,8 @@ QByteArray facePictureBmp(int number, int scale)
     const int side = facePictureSide * scale;
     QImage canvas(side, side, QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    const QImage picture = render(
-        side, facePictureSide, true, [&](QPainter& p) { paintFacePicture(p, number); }, canvas);
+    const QImage picture
+        = render(side, facePictureSide, true, [&](QPainter& p) { paintFacePicture(p, number); }, canvas);
     return encoded(picture.convertToFormat(QImage::Format_RGB888), "BMP");
 }
 

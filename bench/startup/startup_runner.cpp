@@ -224,13 +224,14 @@ int main(int argc, char* argv[])
             "| process start → exit after that paint | %.1f ms | %.1f ms | %.1f ms | %.2f× | %.2f× |\n",
             median(ours.exitMs), median(floor.exitMs), median(textFloor.exitMs),
             median(ours.exitMs) / median(floor.exitMs), median(ours.exitMs) / median(textFloor.exitMs));
-        const auto runRow = [&](const char* what, std::vector<double> RunFigures::*figure, const char* goal) {
-            std::printf("| %s | **%.3f ms** | %s |", what, median(now.*figure), goal);
-            if (!earlier.empty()) {
-                std::printf(" %.3f ms |", median(then.*figure));
-            }
-            std::printf("\n");
-        };
+        const auto runRow
+            = [&](const char* what, std::vector<double> RunFigures::* figure, const char* goal) {
+                  std::printf("| %s | **%.3f ms** | %s |", what, median(now.*figure), goal);
+                  if (!earlier.empty()) {
+                      std::printf(" %.3f ms |", median(then.*figure));
+                  }
+                  std::printf("\n");
+              };
         std::printf("\n| median, tremolanda | time | goal |%s\n|---|---|---|%s\n",
                     earlier.empty() ? "" : " earlier build |", earlier.empty() ? "" : "---|");
         const std::string enterGoal = "≤ " + std::to_string(static_cast<int>(goals.enterMs)) + " ms";

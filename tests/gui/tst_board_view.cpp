@@ -101,10 +101,9 @@ void BoardViewTest::changesExactlyItsProperty_data()
     QTest::addRow("count into Text1")
         << Operation([](BoardView& v) { v.SetText(Text1, "12"); }) << "Text1.text"
         << "12";
-    QTest::addRow("red message line") << Operation([](BoardView& v) {
-        v.SetForeColor(Label30, {255, 0, 0});
-    }) << "Label30.colour"
-                                      << "#ff0000";
+    QTest::addRow("red message line")
+        << Operation([](BoardView& v) { v.SetForeColor(Label30, {255, 0, 0}); }) << "Label30.colour"
+        << "#ff0000";
     QTest::addRow("tick Check1(26), the second plural")
         << Operation([](BoardView& v) { v.SetValue(Check1(26), 1); }) << "Check1(26).value"
         << "1";
@@ -233,9 +232,8 @@ void BoardViewTest::refuses_data()
     QTest::addRow("a value no box holds") << Operation([](BoardView& v) { v.SetValue(Check1(0), 3); });
     QTest::addRow("a negative value") << Operation([](BoardView& v) { v.SetValue(Check1(0), -1); });
     QTest::addRow("text into a label") << Operation([](BoardView& v) { v.SetText(Label30, "1"); });
-    QTest::addRow("colour of a button") << Operation([](BoardView& v) {
-        v.SetForeColor(Command1, {255, 0, 0});
-    });
+    QTest::addRow("colour of a button")
+        << Operation([](BoardView& v) { v.SetForeColor(Command1, {255, 0, 0}); });
     QTest::addRow("value of a label") << Operation([](BoardView& v) { v.GetValue(Label3(0)); });
     QTest::addRow("focus to hidden VERIFICA") << Operation([](BoardView& v) { v.SetFocus(Command2); });
     QTest::addRow("focus to a disabled box") << Operation([](BoardView& v) { v.SetFocus(Check1(7)); });

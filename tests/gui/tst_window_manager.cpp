@@ -158,8 +158,8 @@ bool onXwayland()
 {
     static constexpr std::string_view name = "XWAYLAND";
     std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-        xcb_query_extension_reply(
-            display(), xcb_query_extension(display(), name.size(), name.data()), nullptr),
+        xcb_query_extension_reply(display(), xcb_query_extension(display(), name.size(), name.data()),
+                                  nullptr),
         &std::free);
     if (reply && reply->present != 0) {
         return true;

@@ -2,8 +2,8 @@
 # Runs a command in a minimal tree of another Debian release, with this repository at the same path:
 # the tree is made once with debootstrap from the archive this machine uses, with a one-line
 # sources.list of its own, and kept in the cache beside the static Qts (tools/qt-cache.sh), under a
-# lock and marked complete with a stamp. Its mounts (/proc, /sys, /dev, the repository) live in a
-# mount namespace of the command's own, so they end with it, whatever way it ends.
+# lock and marked complete with a stamp. Its mounts (/proc, /sys, /dev, the repository) end with
+# the command.
 # Runs as root (through sudo otherwise), for debootstrap, mount and chroot.
 # Usage: tools/debian-tree.sh SUITE COMMAND [ARGUMENTS...]   the command runs in the repository
 set -euo pipefail
@@ -51,12 +51,22 @@ for name in CI WINDOWS_BUILD_DIR WINDOWS_BUILD_JOBS WEB_BUILD_JOBS; do
         environment+=("$name=${!name}")
     fi
 done
-unshare --mount --propagation private -- /bin/bash -euc '
+# The mounts live in a mount namespace of the command's own where this machine's root is a mount
+# point; inside a chroot, where it is not and no namespace can be made private, they stay in this
+# one. Either way they are unmounted when the command ends, each kept a slave of the machine's own,
+# so that unmounting them here never unmounts the machine's.
+namespace=()
+mountpoint -q / && namespace=(unshare --mount --propagation private --)
+"${namespace[@]}" /bin/bash -euc '
     root=$1 repo=$2 count=$3
     shift 3
+    trap "umount -R -l \"\$root\$repo\" \"\$root/dev\" \"\$root/sys\" \"\$root/proc\" 2>/dev/null" EXIT
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
+    mount --make-rslave "$root/sys"
     mount --rbind /dev "$root/dev"
+    mount --make-rslave "$root/dev"
     mount --bind "$repo" "$root$repo"
-    exec chroot "$root" /usr/bin/env -i "${@:1:count}" /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "${@:count+1}"
+    mount --make-slave "$root$repo"
+    chroot "$root" /usr/bin/env -i "${@:1:count}" /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "${@:count+1}"
 ' debian-tree "$root" "$repo" "${#environment[@]}" "${environment[@]}" "$@"

@@ -23,8 +23,8 @@ wanted() { [[ " ${sections[*]} " == *" $1 "* ]]; }
 
 # The installer only when a package is missing: with everything there, no apt and no sudo.
 tools/install-deps.sh --check run test || tools/install-deps.sh run test >&2
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTREMOLANDA_BENCH=ON -DBUILD_TESTING=OFF >&2
-cmake --build build/bench --parallel "$jobs" >&2
+cmake --preset bench >&2
+cmake --build --preset bench --parallel "$jobs" >&2
 
 startup=build/bench/bench/startup
 measure=("$startup/startup_runner" "$PWD/$startup/libpaint_probe.so" "$runs"

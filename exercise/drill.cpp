@@ -41,7 +41,7 @@ void Drill::presentFirstItem(std::int16_t item)
     view_.SetVisible(Command1, false);
     view_.SetVisible(Command2, true);
     view_.SetEnabled(Command2, true);
-    view_.SetCaption(Label30, firstInstruction);
+    view_.SetCaption(Label30, ExerciseScript::firstInstruction());
 }
 
 void Drill::presentLaterItem(std::int16_t item)

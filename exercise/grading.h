@@ -9,7 +9,6 @@
 
 namespace tremolanda {
 
-inline constexpr std::string_view firstInstruction = "Clicca sulla casella corrispondente al modo esatto";
 inline constexpr Colour gradeColour{255, 0, 0};
 
 // Looked up by exact equality: 0 to 8 errors have a grade of their own.

@@ -34,6 +34,9 @@ constexpr std::array<TenseCaption, 2> presentPastCaptions{{
 }};
 constexpr TenseCaptionSet presentPastSet{"PresentPastTenses", presentPastCaptions};
 
+// Written on the message line as each item is presented.
+constexpr std::string_view firstInstructionText = "Clicca sulla casella corrispondente al modo esatto";
+
 // One row per item: number, verb, mood box, tense box, person box, first step, step count.
 // clang-format off
 constexpr std::array<ExerciseItem, 10> itemTable{{
@@ -171,6 +174,7 @@ std::span<const CheckStep> ExerciseScript::steps() { return stepTable; }
 const TenseCaptionSet& ExerciseScript::indicativeTenses() { return indicativeSet; }
 const TenseCaptionSet& ExerciseScript::subjunctiveTenses() { return subjunctiveSet; }
 const TenseCaptionSet& ExerciseScript::presentPastTenses() { return presentPastSet; }
+std::string_view ExerciseScript::firstInstruction() { return firstInstructionText; }
 
 const ExerciseItem* ExerciseScript::findItem(int number)
 {

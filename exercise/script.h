@@ -52,6 +52,8 @@ struct ExerciseScript {
     static const TenseCaptionSet& indicativeTenses();
     static const TenseCaptionSet& subjunctiveTenses();
     static const TenseCaptionSet& presentPastTenses();
+    // The message line's text when an item is presented, before any check.
+    static std::string_view firstInstruction();
 
     // Nothing (nullptr) outside 1..10 and 1..27.
     static const ExerciseItem* findItem(int number);

@@ -5,12 +5,20 @@
 # lock and marked complete with a stamp. Its mounts (/proc, /sys, /dev, the repository) end with
 # the command.
 # Runs as root (through sudo otherwise), for debootstrap, mount and chroot.
-# Usage: tools/debian-tree.sh SUITE COMMAND [ARGUMENTS...]   the command runs in the repository
+# With --build, the repository's build/ is BUILD inside the tree, so that the builds made there
+# stand beside this machine's own instead of over them.
+# Usage: tools/debian-tree.sh [--build BUILD] SUITE COMMAND [ARGUMENTS...]   (runs in the repository)
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exec sudo "$0" "$@"
-suite=${1:?usage: debian-tree.sh SUITE COMMAND [ARGUMENTS...]}
+usage="usage: debian-tree.sh [--build BUILD] SUITE COMMAND [ARGUMENTS...]"
+build=""
+if [[ ${1:-} == --build ]]; then
+    build=${2:?$usage}
+    shift 2
+fi
+suite=${1:?$usage}
 shift
-(($# > 0)) || { echo "usage: debian-tree.sh SUITE COMMAND [ARGUMENTS...]" >&2; exit 2; }
+(($# > 0)) || { echo "$usage" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/.." && pwd)
 "$here/install-deps.sh" debian-tree
@@ -44,6 +52,10 @@ fi
 
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$root$repo"
+if [[ -n $build ]]; then
+    build=$(realpath -m "$repo/$build")
+    mkdir -p "$build" "$repo/build"
+fi
 # What the command keeps of the caller's environment: CI's flag and the build scripts' settings.
 environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}")
 for name in CI WINDOWS_BUILD_DIR WINDOWS_BUILD_JOBS WEB_BUILD_JOBS; do
@@ -58,8 +70,8 @@ done
 namespace=()
 mountpoint -q / && namespace=(unshare --mount --propagation private --)
 "${namespace[@]}" /bin/bash -euc '
-    root=$1 repo=$2 count=$3
-    shift 3
+    root=$1 repo=$2 build=$3 count=$4
+    shift 4
     trap "umount -R -l \"\$root\$repo\" \"\$root/dev\" \"\$root/sys\" \"\$root/proc\" 2>/dev/null" EXIT
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
@@ -68,5 +80,8 @@ mountpoint -q / && namespace=(unshare --mount --propagation private --)
     mount --make-rslave "$root/dev"
     mount --bind "$repo" "$root$repo"
     mount --make-slave "$root$repo"
+    if [[ -n $build ]]; then
+        mount --bind "$build" "$root$repo/build"
+    fi
     chroot "$root" /usr/bin/env -i "${@:1:count}" /bin/bash -c "cd \"\$0\" && exec \"\$@\"" "$repo" "${@:count+1}"
-' debian-tree "$root" "$repo" "${#environment[@]}" "${environment[@]}" "$@"
+' debian-tree "$root" "$repo" "$build" "${#environment[@]}" "${environment[@]}" "$@"

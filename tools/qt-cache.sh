@@ -32,7 +32,7 @@ qt_build() {
     trap 'rm -rf "$qt_work"' EXIT
     {
         echo "Building static Qt $qt_version for $target into $prefix (once; $jobs jobs)"
-        "$qt_tools/windows/apt-source.sh" "qt6-base=$qt_version" "$qt_work"
+        "$qt_tools/apt-source.sh" "qt6-base=$qt_version" "$qt_work"
         "$prepare" "$prefix"
         cmake -S "$qt_work/source" -B "$qt_work/build" -G Ninja -Wno-dev \
             -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$qt_work/configure.log" ||

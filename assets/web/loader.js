@@ -10,25 +10,39 @@
     // The .wasm's size as built: a server that compresses it reports only the compressed length.
     const wasmBytes = Number(script.dataset.wasmBytes);
 
-    function canRun() {
-        if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-            return false;
-        }
-        try {
-            const canvas = document.createElement("canvas");
-            return !!(canvas.getContext("webgl") || canvas.getContext("experimental-webgl"));
-        } catch (error) {
-            return false;
-        }
+    // What the program needs of the browser, by the name the page's message gives it.
+    const needs = [
+        ["WebAssembly", function () {
+            return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+        }],
+        ["WebGL", function () {
+            try {
+                const canvas = document.createElement("canvas");
+                return !!(canvas.getContext("webgl") || canvas.getContext("experimental-webgl"));
+            } catch (error) {
+                return false;
+            }
+        }],
+    ];
+
+    function missing() {
+        return needs.filter(function (need) { return !need[1](); }).map(function (need) { return need[0]; });
     }
 
-    function showProblem(detail) {
+    // Shows the one paragraph that names what is missing; with nothing missing, the start failed.
+    function showProblem(names) {
         status.hidden = true;
         progress.hidden = true;
-        document.getElementById("problem").hidden = false;
-        if (detail) {
-            console.error(detail);
+        const problem = document.getElementById("problem");
+        for (const paragraph of problem.querySelectorAll("p")) {
+            paragraph.hidden = paragraph.dataset.missing !== names.join(" ");
         }
+        problem.hidden = false;
+    }
+
+    function startFailed(detail) {
+        console.error(detail);
+        showProblem([]);
     }
 
     function showProgress(received) {
@@ -92,12 +106,12 @@
             instantiateWasm: function (imports, done) {
                 WebAssembly.instantiate(wasm, imports).then(function (result) {
                     done(result.instance, result.module);
-                }, showProblem);
+                }, startFailed);
                 return {};
             },
             print: function (text) { console.log(text); },
             printErr: function (text) { console.warn(text); },
-            onAbort: showProblem,
+            onAbort: startFailed,
         });
         notice.hidden = true;
         screen.classList.add("running");
@@ -106,9 +120,10 @@
     }
 
     document.getElementById("again").addEventListener("click", function () { location.reload(); });
-    if (!canRun()) {
-        showProblem();
+    const absent = missing();
+    if (absent.length > 0) {
+        showProblem(absent);
         return;
     }
-    start().catch(showProblem);
+    start().catch(startFailed);
 })();

@@ -1,6 +1,6 @@
 #include "answer_box.h"
 
-#include "text/cached_look.h"
+#include "cached_look.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "answer_box.h"
+#include "caption_label.h"
 #include "face_button.h"
 #include "picture.h"
 #include "text/caption_fit.h"
@@ -48,7 +49,7 @@ void paintBackground(QWidget& widget, Colour back)
 
 QWidget* makeLabel(const ControlRow& row, Colour back, QWidget* parent)
 {
-    auto* label = new QLabel(toQString(row.caption), parent);
+    auto* label = new CaptionLabel(toQString(row.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

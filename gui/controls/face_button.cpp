@@ -1,6 +1,6 @@
 #include "face_button.h"
 
-#include "text/cached_look.h"
+#include "cached_look.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

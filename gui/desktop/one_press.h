@@ -4,11 +4,11 @@
 
 namespace tremolanda {
 
-// One gesture of the pupil presses a button or toggles a box of the window at most once: a key
-// that the keyboard repeats while it is held presses nothing more, and a click that follows the
-// click before it within the desktop's double-click time and distance presses nothing, whichever
-// control it lands on: the same one, or the one that has just taken its place. For the window
-// and the controls it has now.
+// Makes each gesture of the pupil press a button or toggle a box at most once:
+// - a key held down presses once, and the keyboard's repeats press nothing more;
+// - the second click of a double click (within the desktop's double-click time and distance)
+//   presses nothing, whether it lands on the same control or on one that has just taken its place.
+// It watches the window and the controls the window has when it is called, not those made later.
 void pressOncePerGesture(QWidget& window);
 
 }  // namespace tremolanda

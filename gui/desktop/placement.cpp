@@ -2,6 +2,7 @@
 
 #include "frame_extents.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -47,6 +48,20 @@ private:
     QDeadlineTimer deadline_{2000};
 };
 
+// The frame the manager drew round another of the program's windows, which it most likely draws
+// round this one too; none while no other is framed.
+QMargins frameOfAnotherWindow(const QWidget& window)
+{
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible()) {
+            if (const QMargins drawn = drawnFrameMargins(*other); !drawn.isNull()) {
+                return drawn;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 QPoint centredFrame(QSize frame, QRect available)
@@ -71,9 +86,11 @@ QMargins placeCentredBeforeShowing(QWidget& window)
         return {};
     }
     window.winId();  // the window manager can tell the frame only of a window that exists
-    const QMargins frame = expectedFrameMargins(window);
+    const QMargins announced = expectedFrameMargins(window);
+    // Mutter 48 and KWin on Wayland tell no frame ahead: the one round the title window is the guess.
+    const QMargins frame = announced.isNull() ? frameOfAnotherWindow(window) : announced;
     window.setGeometry(QRect(centredClientPosition(window, frame), window.size()));
-    if (frame.isNull()) {
+    if (announced.isNull()) {
         new CentredOnceFramed(window);  // owned by the window
     }
     return frame;

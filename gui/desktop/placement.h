@@ -20,8 +20,9 @@ QPoint centredClientPosition(const QWidget& window, QMargins frame);
 // Places a window that is about to be shown for the first time so that its frame, as the
 // window manager is going to draw it, opens centred: no jump once the frame is drawn. Returns
 // the frame's margins as the manager announced them. A manager that cannot tell its frame
-// before the window is shown (KWin on Wayland) gets the client area centred, and the frame is
-// centred instead as the window first appears, framed.
+// before the window is shown (KWin on Wayland, mutter 48) is taken to draw the frame it drew
+// round another of the program's windows, and returns those margins, or else none, the client
+// area centred; the frame is centred again as the window first appears, framed.
 QMargins placeCentredBeforeShowing(QWidget& window);
 
 // The margins of the frame around the shown window, once the toolkit knows them; else the ones

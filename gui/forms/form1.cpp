@@ -103,7 +103,11 @@ void Form1::setVisible(bool visible)
         forbidMoving(*this);
         frame_ = placeCentredBeforeShowing(*this);
     }
-    QDialog::setVisible(visible);
+    // Shown while shown, as showNormal() does on the way back: QDialog (Qt 6.8) would open anew and
+    // hand a focus event to the last control focused, even a hidden button, which takes the default.
+    if (isHidden() == visible) {
+        QDialog::setVisible(visible);
+    }
     if (visible) {
         // Again after Qt has written its own hints on mapping the window.
         forbidMoving(*this);
@@ -168,8 +172,8 @@ void Form1::restore()
 
 void Form1::stayCentred()
 {
-    // Full screen, maximised or of another size, it is on its way back: a place asked for now would
-    // be the one the manager restores it to, and the place of another size.
+    // Full screen, maximised or of another size, the window is still on its way back: a place set
+    // now would become the one the manager restores it to, and would be reckoned for the wrong size.
     if (!shown_ || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
         || size() != minimumSize()) {
         return;

@@ -1,7 +1,8 @@
 #include "caption_fit.h"
 
+#include "wrapped_text.h"
+
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -32,10 +33,7 @@ QSize textRoom(const QWidget& control)
 
 QSize needed(const QFont& font, const QString& text, QSize room)
 {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      text)
-        .size();
+    return wrappedTextBounds(font, text, QRectF(0, 0, room.width(), 1 << 20)).toAlignedRect().size();
 }
 
 bool within(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }

@@ -101,6 +101,8 @@ private slots:
     void escapeDoesNothing_data();
     void escapeDoesNothing();
     void countBoxNeverTakesFocus();
+    void shownAgainChangesNothing_data();
+    void shownAgainChangesNothing();
     void heldKeyPressesOnce_data();
     void heldKeyPressesOnce();
     void heldKeyOnTitleWindowEntersOnly_data();
@@ -281,6 +283,47 @@ void KeyboardTest::countBoxNeverTakesFocus()
 
 // A held key is one press, however long the keyboard repeats it, and the next hold is the
 // next press, at once, on whatever has the focus by then.
+void KeyboardTest::shownAgainChangesNothing_data()
+{
+    QTest::addColumn<int>("checks");
+    QTest::addRow("first item under way, VERIFICA focused last") << 1;
+    QTest::addRow("the last item checked, VOTO offered") << static_cast<int>(expected::steps.size());
+}
+
+// Shown while shown, as the way back from a refused state shows it, before the window is active
+// again: no control is handed a focus event, so the default button stays the one it was. The
+// README's pictures are drawn so too, on a window the drill runs in before it is active.
+void KeyboardTest::shownAgainChangesNothing()
+{
+    QFETCH(int, checks);
+    Form1 window;
+    window.show();
+    advanceTo(window, checks);
+    const auto defaults = [&window] {
+        QString flags;
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            flags += testing::button(window, name).isDefault() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return flags;
+    };
+    const QString before = defaults();
+    struct FocusEvents : QObject {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            count += event->type() == QEvent::FocusIn ? 1 : 0;
+            return false;
+        }
+    } focusEvents;
+    window.installEventFilter(&focusEvents);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        child->installEventFilter(&focusEvents);
+    }
+    window.show();
+    QCOMPARE(focusEvents.count, 0);
+    QCOMPARE(defaults(), before);
+}
+
 void KeyboardTest::heldKeyPressesOnce_data()
 {
     QTest::addColumn<bool>("markedAsRepeats");

@@ -232,6 +232,8 @@ private slots:
     void textsFit_data();
     void textsFit();
     void checkButtonOutlinedWhileABoxHasTheFocus();
+    void labelLinesAsFarApartOnEveryQt_data();
+    void labelLinesAsFarApartOnEveryQt();
     void exerciseWindowStaysPut_data();
     void exerciseWindowStaysPut();
     void frameCentredOnTheFreeArea_data();
@@ -520,6 +522,60 @@ void LayoutTest::checkButtonOutlinedWhileABoxHasTheFocus()
                                 .arg(point.x())
                                 .arg(point.y())));
     }
+}
+
+void LayoutTest::labelLinesAsFarApartOnEveryQt_data()
+{
+    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pitch");
+    // In px, as Qt 6.4 draws them, with the face's hhea line gap between lines; Qt 6.8 leaves the gap
+    // out for faces measured by their Windows metrics, the Liberation faces among them: 27 and 39.
+    QTest::addRow("the message line, Liberation Sans 18 pt bold")
+        << static_cast<QWidget*>(&exercise_) << QStringLiteral("Label30") << QStringLiteral("Liberation Sans")
+        << 28;
+    QTest::addRow("the title, Liberation Serif 26.25 pt bold")
+        << static_cast<QWidget*>(&title_) << QStringLiteral("Label2") << QStringLiteral("Liberation Serif")
+        << 41;
+    QTest::addRow("the verb, Dancing Script 24 pt bold, no line gap")
+        << static_cast<QWidget*>(&exercise_) << QStringLiteral("Label2") << QStringLiteral("Dancing Script")
+        << 39;
+}
+
+// A caption of two lines: the second as far below the first on every Qt, as the README's
+// pictures show it.
+void LayoutTest::labelLinesAsFarApartOnEveryQt()
+{
+    QFETCH(QWidget*, window);
+    QFETCH(QString, control);
+    QFETCH(QString, face);
+    QFETCH(int, pitch);
+    auto* label = window->findChild<QLabel*>(control);
+    QVERIFY(label != nullptr);
+    if (!QFontInfo(label->font()).family().startsWith(face)) {
+        QSKIP(qPrintable(QStringLiteral("drawn in %1, not %2").arg(QFontInfo(label->font()).family(), face)));
+    }
+    const QString caption = label->text();
+    label->setText(QStringLiteral("H\nH"));
+    const QImage drawn = label->grab().toImage();
+    label->setText(caption);
+    // The top row of each H: the first row with ink after a row without.
+    const QColor back = drawn.pixelColor(0, 0);
+    std::vector<int> tops;
+    bool inked = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        bool rowInked = false;
+        for (int x = 0; x < drawn.width() && !rowInked; ++x) {
+            rowInked = drawn.pixelColor(x, y) != back;
+        }
+        if (rowInked && !inked) {
+            tops.push_back(y);
+        }
+        inked = rowInked;
+    }
+    QCOMPARE(tops.size(), std::size_t{2});
+    QCOMPARE(tops[1] - tops[0], pitch);
 }
 
 void LayoutTest::exerciseWindowStaysPut_data()

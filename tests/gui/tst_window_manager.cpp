@@ -1,6 +1,7 @@
 // The two windows under a real X11 window manager, read as the manager sees them: the frames it
 // draws, the states it records and the actions it offers. Other programs (wmctrl, xdotool,
 // xrandr) make every attempt on the exercise window that a pupil's desktop can make.
+#include "desktop/frame_extents.h"
 #include "desktop/platform_choice.h"
 #include "desktop/x11/x11_connection.h"
 #include "forms/form1.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 using namespace tremolanda;
 
@@ -74,7 +74,10 @@ QRect clientRect(xcb_window_t window)
     return reply ? QRect(reply->dst_x, reply->dst_y, own.width(), own.height()) : QRect();
 }
 
-// The frame: the manager's window that holds the client, straight under the root.
+// The frame: the manager's window that holds the client, straight under the root, less the
+// invisible shadow round the GTK window in which mutter 44 and later draw it. Where that window
+// is only the client's size, the manager draws the frame outside it (KWin 6 on Xwayland draws it
+// in the compositor), as its _NET_FRAME_EXTENTS say.
 QRect frameRect(xcb_window_t window)
 {
     const xcb_window_t root = x11::rootWindow(display());
@@ -87,7 +90,15 @@ QRect frameRect(xcb_window_t window)
         }
         current = tree->parent;
     }
-    return current == window ? clientRect(window) : geometryOf(current);
+    const auto sidesOf = [](xcb_window_t holder, const char* property) {
+        const std::vector<std::uint32_t> sides = windowProperty(holder, property);
+        return sides.size() == 4 ? QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                                            static_cast<int>(sides[1]), static_cast<int>(sides[3]))
+                                 : QMargins();
+    };
+    const QRect client = clientRect(window);
+    const QRect frame = geometryOf(current) - sidesOf(current, "_GTK_FRAME_EXTENTS");
+    return current != window && frame != client ? frame : client + sidesOf(window, "_NET_FRAME_EXTENTS");
 }
 
 // The part of the screen that panels leave free, as the manager publishes it.
@@ -135,12 +146,17 @@ void run(const QString& command, xcb_window_t window)
     QVERIFY2(process.waitForFinished(5000), qPrintable(command));
 }
 
-// Whether the manager tells its frame before a window is shown (KWin on Wayland does not: there the
-// frame is centred as the window appears).
+// Whether the manager tells a window's frame before the window is shown: KWin on Wayland does not
+// answer, and mutter 48, whose frames a client of its own draws once a window is shown, answers
+// with no frame. There the frame is centred as the window appears.
 bool managerTellsFrameAhead()
 {
-    return hasAtom(windowProperty(x11::rootWindow(display()), "_NET_SUPPORTED"),
-                   "_NET_REQUEST_FRAME_EXTENTS");
+    static const bool tells = [] {
+        QWidget probe;
+        probe.winId();
+        return !expectedFrameMargins(probe).isNull();
+    }();
+    return tells;
 }
 
 void waitUntilCentred(xcb_window_t window)
@@ -151,22 +167,20 @@ void waitUntilCentred(xcb_window_t window)
     }
 }
 
-// Whether the X server is a Wayland compositor's Xwayland: from Xwayland 23.1 (Debian 13) it offers
-// the XWAYLAND extension, whatever names it gives its outputs (Meta-0, Virtual-0); before, RandR
-// named its outputs XWAYLAND0...
+// Whether the X server is a Wayland compositor's Xwayland: Debian 13's offers the XWAYLAND
+// extension, Debian 12's (22.1) has none but names its screens XWAYLAND0...
 bool onXwayland()
 {
-    static constexpr std::string_view name = "XWAYLAND";
+    constexpr char name[] = "XWAYLAND";
     std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-        xcb_query_extension_reply(display(), xcb_query_extension(display(), name.size(), name.data()),
-                                  nullptr),
+        xcb_query_extension_reply(display(), xcb_query_extension(display(), sizeof name - 1, name), nullptr),
         &std::free);
     if (reply && reply->present != 0) {
         return true;
     }
     QProcess xrandr;
     xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--query")});
-    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains(name.data());
+    return xrandr.waitForFinished(5000) && xrandr.readAllStandardOutput().contains("XWAYLAND");
 }
 
 bool managerRuns()
@@ -252,6 +266,9 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     QTest::mouseClick(&testing::button(*title_, "Command1"), Qt::LeftButton);
     exercise_ = title_->form1();
     QVERIFY(exercise_ != nullptr);
+    // Where the program put it before the manager framed it: a manager that tells no frame ahead
+    // frames it as it framed the title window.
+    const QPoint opened = exercise_->geometry().topLeft();
     const xcb_window_t id = idOf(*exercise_);
     QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
@@ -264,6 +281,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
         QTest::qWait(100);
         QCOMPARE(frameRect(id), home_);
     }
+    QCOMPARE(clientRect(id).topLeft(), (QPointF(opened) * qApp->devicePixelRatio()).toPoint());
     QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
     const std::vector<std::uint32_t> hints = windowProperty(id, "_MOTIF_WM_HINTS");
     QVERIFY(hints.size() >= 2);

@@ -6,11 +6,7 @@
 # Usage: with-wayland-compositor.sh mutter|kwin COMMAND...
 # Exits 77 (skip) only when the compositor cannot start here.
 set -euo pipefail
-
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/session.sh"
 
 compositor=$1
 shift
@@ -19,26 +15,14 @@ mutter) binary=mutter package=mutter ;;
 kwin) binary=kwin_wayland package=kwin-wayland ;;  # its X sockets made by with_xwayland_sockets.py
 *) echo "unknown compositor: $compositor" >&2 && exit 2 ;;
 esac
-command -v "$binary" >/dev/null || skip "$binary (package $package) is missing"
-command -v Xwayland >/dev/null || skip "Xwayland (package xwayland) is missing"
-command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
-[[ $compositor != kwin ]] || command -v python3 >/dev/null || skip "python3 is missing"
+session_require "$binary" "$package"
+session_require Xwayland xwayland
+session_require xprop x11-utils
+[[ $compositor != kwin ]] || session_require python3 python3
 
-# The compositor and the session's programs talk over a session bus of their own.
-if [[ -z "${TREMOLANDA_WAYLAND_SESSION:-}" ]]; then
-    command -v dbus-run-session >/dev/null || skip "dbus-run-session (package dbus) is missing"
-    export TREMOLANDA_WAYLAND_SESSION=1
-    status=0
-    dbus-run-session -- "$0" "$compositor" "$@" || status=$?
-    [[ $status -eq 127 ]] && skip "dbus-run-session could not start a session bus"
-    exit "$status"
-fi
-
-scratch=$(mktemp -d)
 compositor_pid=
-session="$scratch/session"
-cleanup() {
-    # The stand-in for the session's programs ends first: both compositors then end by themselves.
+# The stand-in for the session's programs ends first: both compositors then end by themselves.
+end_compositor() {
     if [[ -s "$session" ]]; then
         kill "$(sed -n 4p "$session")" 2>/dev/null || true
     fi
@@ -50,11 +34,12 @@ cleanup() {
         kill "$compositor_pid" 2>/dev/null || true
         wait "$compositor_pid" 2>/dev/null || true
     fi
-    rm -rf "$scratch"
 }
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+session_cleanup=end_compositor
+# The compositor and the session's programs talk over a session bus of their own.
+session_begin
+session="$scratch/session"
+session_in_bus "$0" "$compositor" "$@"
 export HOME="$scratch/home"
 mkdir "$HOME"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
@@ -81,10 +66,10 @@ compositor_pid=$!
 
 for _ in $(seq 300); do
     [[ -s "$session" ]] && break
-    kill -0 "$compositor_pid" 2>/dev/null || skip "$binary did not start: $(tail -n 20 "$scratch/compositor.log")"
+    kill -0 "$compositor_pid" 2>/dev/null || session_unavailable "$binary did not start: $(tail -n 20 "$scratch/compositor.log")"
     sleep 0.1
 done
-[[ -s "$session" ]] || skip "$binary started no session within 30 s: $(tail -n 20 "$scratch/compositor.log")"
+[[ -s "$session" ]] || session_unavailable "$binary started no session within 30 s: $(tail -n 20 "$scratch/compositor.log")"
 {
     read -r DISPLAY
     read -r XAUTHORITY

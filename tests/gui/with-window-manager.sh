@@ -4,47 +4,21 @@
 # Usage: with-window-manager.sh MANAGER COMMAND...
 # Exits 77 (skip) only when the server or the manager cannot start here.
 set -euo pipefail
-
-skip() {
-    echo "SKIPPED: $*" >&2
-    exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/session.sh"
 
 manager=$1
 shift
-command -v Xvfb >/dev/null || skip "Xvfb (package xvfb) is missing"
-command -v xprop >/dev/null || skip "xprop (package x11-utils) is missing"
-command -v "$manager" >/dev/null || skip "the window manager $manager is not installed"
+session_require xprop x11-utils
+command -v "$manager" >/dev/null || session_unavailable "the window manager $manager is not installed"
 
+session_begin
 # A desktop session has its session bus, which Qt looks for; without one, Qt's attempt leaves
 # 1032 bytes inside libdbus that the sanitizer build reports as a leak.
-if [[ -z "${TREMOLANDA_WM_SESSION:-}" ]] && command -v dbus-run-session >/dev/null; then
-    export TREMOLANDA_WM_SESSION=1
-    status=0
-    dbus-run-session -- "$0" "$manager" "$@" || status=$?
-    # 127 is dbus-run-session's own: it could not start the session bus.
-    [[ $status -eq 127 ]] && skip "dbus-run-session could not start a session bus"
-    exit "$status"
-fi
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+session_in_bus "$0" "$manager" "$@"
 # The managers read and write their settings under the home folder: a fresh one, as on a new account.
 export HOME="$scratch/home"
 mkdir "$HOME"
 
-. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 # At a scale factor the screen grows with it, so that the windows have the same room in their own
 # pixels as at 100 %.
 scale=${QT_SCALE_FACTOR:-1}
@@ -60,10 +34,10 @@ for _ in $(seq 200); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         break
     fi
-    kill -0 "${pids[1]}" 2>/dev/null || skip "$manager did not start: $(cat "$scratch/manager.log")"
+    kill -0 "${pids[1]}" 2>/dev/null || session_unavailable "$manager did not start: $(cat "$scratch/manager.log")"
     sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || skip "$manager did not take over the screen"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || session_unavailable "$manager did not take over the screen"
 # icewm's task bar comes up a moment later and only then takes its row off the work area: a window
 # opened before would be centred on the whole screen, as on no desktop where the bar is up.
 if [[ "$manager" == icewm ]]; then

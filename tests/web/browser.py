@@ -168,6 +168,13 @@ class Browser:
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def drag(self, start, end):
+        self.send("Input.dispatchMouseEvent", type="mousePressed", x=start[0], y=start[1], button="left",
+                  clickCount=1)
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=end[0], y=end[1], button="left")
+        self.send("Input.dispatchMouseEvent", type="mouseReleased", x=end[0], y=end[1], button="left",
+                  clickCount=1)
+
     def key(self, name):
         codes = {"Enter": (13, "\r"), "Tab": (9, ""), "Space": (32, " ")}
         code, text = codes[name]
@@ -178,6 +185,13 @@ class Browser:
 
     def requested_urls(self):
         return [e["params"]["request"]["url"] for e in self.events if e.get("method") == "Network.requestWillBeSent"]
+
+    def click_to_load(self, x, y):
+        """Clicks where that loads a document, and returns once it has loaded."""
+        self.events.clear()
+        self.click(x, y)
+        wait_until("the page loaded again",
+                   lambda: any(e.get("method") == "Page.loadEventFired" for e in self.events), browser=self)
 
 
 def wait_until(what, check, seconds=60, step=0.05, browser=None):

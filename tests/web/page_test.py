@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The page in headless Chromium, as a pupil meets it: served from 127.0.0.1, clicked and typed at,
-and read from its screenshots' pixels; the test page's probe tells the texts and where each
-control lies.
+"""The page in headless Chromium, or in Firefox ESR under Xvfb, as a pupil meets it: served from
+127.0.0.1, clicked and typed at, and read from its screenshots' pixels; the test page's probe tells
+the texts and where each control lies.
 
-Usage: page_test.py CASE --page DIR [--plan FILE] [--zip FILE] [--pictures DIR] [--out DIR]
+Usage: page_test.py CASE --page DIR [--browser chromium|firefox] [--plan FILE] [--zip FILE]
+                    [--pictures DIR] [--out DIR]
 """
 import argparse
 import json
@@ -14,6 +15,7 @@ import time
 import zipfile
 
 from browser import Browser, Server, wait_until
+from firefox import Firefox
 from PIL import Image, ImageChops, ImageStat
 
 TEAL = (0, 128, 128)
@@ -193,7 +195,7 @@ def longest_run(shot, colour):
 def case_title(args):
     server = Server(args.page)
     try:
-        with Browser() as browser:
+        with args.browser() as browser:
             shot = load(browser, server.url)
             # The window's client area, by its background: rows of it run the whole width.
             width = longest_run(shot, TITLE_BACK)
@@ -214,7 +216,7 @@ def case_title(args):
 def case_enter(args, by_key):
     server = Server(args.page)
     try:
-        with Browser() as browser:
+        with args.browser() as browser:
             load(browser, server.url)
             state = enter(browser, by_key)
             shot = settled(browser, None)
@@ -224,11 +226,7 @@ def case_enter(args, by_key):
             x, y, w, h = form1["window"]
             expect((w, h) == (724, 501), f"the exercise window is {w} x {h}")
             # It does not move: dragged by its title bar, it goes back.
-            browser.send("Input.dispatchMouseEvent", type="mousePressed", x=x + 200, y=y - 8, button="left",
-                         clickCount=1)
-            browser.send("Input.dispatchMouseEvent", type="mouseMoved", x=x + 100, y=y - 60, button="left")
-            browser.send("Input.dispatchMouseEvent", type="mouseReleased", x=x + 100, y=y - 60, button="left",
-                         clickCount=1)
+            browser.drag((x + 200, y - 8), (x + 100, y - 60))
             browser.pump(0.3)
             expect(probe(browser)["form1"]["window"] == form1["window"], "the exercise window moved")
             if by_key:
@@ -254,7 +252,7 @@ def case_run(args):
     pictures = Pictures(args.pictures)
     server = Server(args.page)
     try:
-        with Browser() as browser:
+        with args.browser() as browser:
             load(browser, server.url)
             state = enter(browser, by_key=False)
             shot = settled(browser, None)
@@ -304,7 +302,7 @@ def case_end(args):
     server = Server(args.page)
     try:
         for ending in ("ESCI", "exercise close box", "title close box"):
-            with Browser() as browser:
+            with args.browser() as browser:
                 load(browser, server.url)
                 if ending == "title close box":
                     title = probe(browser)["form2"]["window"]
@@ -325,11 +323,7 @@ def case_end(args):
                 again = json.loads(browser.evaluate(
                     "JSON.stringify((r => [r.x + r.width / 2, r.y + r.height / 2])"
                     "(document.getElementById('again').getBoundingClientRect()))"))
-                browser.events.clear()
-                browser.click(*again)
-                wait_until("the page loaded again",
-                           lambda: any(e.get("method") == "Page.loadEventFired" for e in browser.events),
-                           browser=browser)
+                browser.click_to_load(*again)
                 wait_until("the title window again", lambda: title_painted(browser), browser=browser)
     finally:
         server.close()
@@ -340,7 +334,7 @@ def case_fetches(args):
     through ENTRA and INIZIA to the end of the run. Nothing stored."""
     server = Server(args.page)
     try:
-        with Browser() as browser:
+        with args.browser() as browser:
             load(browser, server.url)
             browser.pump(1.0)
             loaded = list(server.requests)
@@ -349,7 +343,8 @@ def case_fetches(args):
             # The icon twice, perhaps: for the page and for the browser's tab.
             expect(set(paths) == {"/"} | {"/" + f for f in PAGE_FILES - {"index.html"}},
                    f"the page fetched {paths}")
-            expect(all(u.startswith(server.url) for u in urls), f"requests elsewhere: {urls}")
+            # A data: URL, as Firefox reports for the tab's icon, holds its bytes and goes nowhere.
+            expect(all(u.startswith((server.url, "data:")) for u in urls), f"requests elsewhere: {urls}")
             # ENTRA, INIZIA, ESCI: the rest of a run fetches nothing.
             browser.key("Enter")
             wait_until("the exercise window painted", lambda: exercise_painted(browser), browser=browser)
@@ -393,7 +388,7 @@ def case_screenshots(args):
     server = Server(args.page)
     out = pathlib.Path(args.out)
     try:
-        with Browser() as browser:
+        with args.browser() as browser:
             shot = load(browser, server.url)
             shot.save(out / "web-title.png")
             enter(browser, by_key=True)
@@ -415,15 +410,20 @@ CASES = {
 }
 
 
+BROWSERS = {"chromium": Browser, "firefox": Firefox}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--browser", choices=sorted(BROWSERS), default="chromium")
     parser.add_argument("--page", required=True)
     parser.add_argument("--plan")
     parser.add_argument("--zip")
     parser.add_argument("--pictures")
     parser.add_argument("--out", default=".")
     args = parser.parse_args()
+    args.browser = BROWSERS[args.browser]
     started = time.monotonic()
     try:
         CASES[args.case](args)

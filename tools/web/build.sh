@@ -17,20 +17,14 @@ if [[ "${1:-}" == --tests ]]; then
 fi
 
 "$repo/tools/install-deps.sh" run web
-qt=$("$repo/tools/web/static-qt.sh")
-source "$repo/tools/web/emscripten-env.sh"
+TREMOLANDA_WEB_QT=$("$repo/tools/web/static-qt.sh")
+export TREMOLANDA_WEB_QT
 
-if [[ $testing == ON ]]; then
-    build=$repo/build/web-test
-    page=$build/page
-else
-    build=$repo/build/web-cmake
-    page=$repo/build/web
-fi
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$testing \
-    -DTREMOLANDA_EMSDK="$qt/emsdk" \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten_toolchain" \
-    -DTREMOLANDA_WEB_PAGE_DIR="$page" "$@" >/dev/null
-cmake --build "$build" --parallel "${WEB_BUILD_JOBS:-$(nproc)}"
+preset=web
+[[ $testing == ON ]] && preset=web-test
+cd "$repo"
+cmake --preset $preset "$@" >/dev/null
+cmake --build --preset $preset --parallel "${WEB_BUILD_JOBS:-$(nproc)}"
+page=$repo/build/web
+[[ $testing == ON ]] && page=$repo/build/web-test/page
 echo "Built $page and $(find "$page" -maxdepth 1 -name "*.zip")"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its MSI on Debian 12 (in a tree of it on another release),
 # installing what it needs: a static Qt for Windows from Debian's own source (once, cached), then
-# TremoLanda.exe and the installer in build/windows. With --tests the build includes the test suites that run under Wine; further
-# arguments go to CMake, and WINDOWS_BUILD_DIR names another build folder.
+# TremoLanda.exe and the installer in build/windows. With --tests the build includes the test
+# suites that run under Wine; further arguments go to CMake, and WINDOWS_BUILD_DIR names another
+# build folder.
 # Usage: tools/windows/build.sh [--tests] [CMAKE_ARGS...]
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -16,11 +17,11 @@ fi
 
 "$repo/tools/install-deps.sh" run windows
 [[ $testing == ON ]] && "$repo/tools/install-deps.sh" test
-qt=$("$repo/tools/windows/static-qt.sh")
+TREMOLANDA_WINDOWS_QT=$("$repo/tools/windows/static-qt.sh")
+export TREMOLANDA_WINDOWS_QT
 
 build=${WINDOWS_BUILD_DIR:-$repo/build/windows}
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" "$@" >/dev/null
+cd "$repo"
+cmake --preset windows -B "$build" -DBUILD_TESTING=$testing "$@" >/dev/null
 cmake --build "$build" --parallel "${WINDOWS_BUILD_JOBS:-$(nproc)}"
 echo "Built $build/TremoLanda.exe and $(find "$build" -maxdepth 1 -name "*.msi")"

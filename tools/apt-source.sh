@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches and unpacks one Debian source package through an apt state of its own, so that the
 # machine's package lists stay as they are. The archive is the one the machine's apt already uses.
-# Usage: tools/windows/apt-source.sh PACKAGE=VERSION DEST_DIR
+# Usage: tools/apt-source.sh PACKAGE=VERSION DEST_DIR
 set -euo pipefail
 wanted=$1 dest=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,7 +10,7 @@ trap 'rm -rf "$state"' EXIT
 mkdir -p "$state/parts" "$state/lists/partial" "$state/cache/archives/partial"
 
 # The machine's binary sources, whichever their layout, turned into source sources.
-"$here/../apt-sources.sh" sources | sed 's/^Types: deb$/Types: deb-src/' >"$state/parts/machine.sources"
+"$here/apt-sources.sh" sources | sed 's/^Types: deb$/Types: deb-src/' >"$state/parts/machine.sources"
 [[ -s $state/parts/machine.sources ]] || { echo "no binary apt source in /etc/apt to take sources from" >&2; exit 1; }
 : >"$state/sources.list"
 

@@ -14,6 +14,8 @@ set(TREMOLANDA_INTERNAL_NAME "TremoLanda")
 set(TREMOLANDA_PUBLISHER "Tremolanda team")
 set(TREMOLANDA_TEAM_EMAIL "team@tremolanda.example.org")
 set(TREMOLANDA_MAINTAINER "${TREMOLANDA_PUBLISHER} <${TREMOLANDA_TEAM_EMAIL}>")
+# The team's id in the AppStream metadata: its address's domain, reversed.
+set(TREMOLANDA_DEVELOPER_ID "org.example.tremolanda")
 # Reverse-DNS name of the desktop entry, the AppStream component and Qt's desktop file name.
 set(TREMOLANDA_APP_ID "org.example.tremolanda")
 

@@ -3,11 +3,12 @@
 # (tools/web/subset_faces.py reads them from the program's own sources). A cut face may not keep
 # the family name its licence reserves: each family is renamed, and the program is told which
 # family each new name stands for.
+include(Faces)
 set(tremolanda_page_faces
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
-  /usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf
+  ${TREMOLANDA_LIBERATION_DIR}/LiberationSans-Regular.ttf
+  ${TREMOLANDA_LIBERATION_DIR}/LiberationSans-Bold.ttf
+  ${TREMOLANDA_LIBERATION_DIR}/LiberationSerif-Bold.ttf
+  ${TREMOLANDA_DANCING_SCRIPT_DIR}/DancingScript-Bold.otf
 )
 set(tremolanda_page_face_names
   "Liberation Sans=Tremolanda Sans"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the package with apt into a fresh minimal Debian 12 tree, starts the program as its
+# Installs the package with apt into a fresh minimal tree of this machine's Debian release, starts the program as its
 # menu entry says under Xvfb, then removes it with apt and checks that nothing of it is left.
 # Runs as root (through sudo otherwise), for debootstrap and chroot; the tree takes the machine's
 # apt sources, and is removed again at the end.
@@ -14,9 +14,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 packages=("$debs"/tremolanda_*.deb)
 [[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "expected one tremolanda_*.deb in $debs" >&2; exit 1; }
 
-# The Debian archive this machine uses, in whichever layout its apt sources are written.
+# This machine's release, and the Debian archive it uses, in whichever layout its apt sources are written.
 apt_sources=$here/../../tools/apt-sources.sh
-mirror=$("$apt_sources" mirror bookworm)
+suite=$("$here/../../tools/debian-release.sh")
+mirror=$("$apt_sources" mirror "$suite")
 
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 xvfb=""
@@ -28,7 +29,7 @@ trap cleanup EXIT
 
 rm -rf --one-file-system "$root"
 mkdir -p "$(dirname "$root")"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
     { cat "$root.debootstrap.log" >&2; exit 1; }
 rm -f "$root.debootstrap.log"
 rm -f "$root"/etc/apt/sources.list "$root"/etc/apt/sources.list.d/*

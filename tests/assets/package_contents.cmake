@@ -28,7 +28,9 @@ foreach(dependency IN LISTS depends_list)
 endforeach()
 foreach(name libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-dancingscript
              fonts-dejavu-core)
-  if(NOT name IN_LIST names)
+  # Debian 13 renamed the libraries whose ABI took the 64-bit time_t with a t64 suffix
+  # (libqt6core6t64), keeping the old name as one the renamed package provides.
+  if(NOT name IN_LIST names AND NOT "${name}t64" IN_LIST names)
     message(FATAL_ERROR "the package does not depend on ${name}: ${depends}")
   endif()
 endforeach()

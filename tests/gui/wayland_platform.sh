@@ -39,7 +39,8 @@ plugin_of() {
                 xprop -id "$window" _NET_WM_PID 2>/dev/null
             done | grep -qw "$pid" && shown=1
         else
-            grep -q 'xdg_toplevel@[0-9]*\.set_title' "$scratch/err" && shown=1
+            # libwayland writes an object as xdg_toplevel@25 up to 1.22 and as xdg_toplevel#25 from 1.23.
+            grep -q 'xdg_toplevel[@#][0-9]*\.set_title' "$scratch/err" && shown=1
         fi
         [[ $shown -eq 1 ]] && break
         sleep 0.05

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds Tremolanda for the browser on Debian 12, installing what it needs: a static WebAssembly Qt
-# from Debian's own source (once, cached), then the program and its page in build/web: index.html,
-# its loader and style, the icon, tremolanda.js and tremolanda.wasm, and
-# tremolanda-web-<version>.zip of the same files. With --tests the build is the test suite's
-# instead, in build/web-test, with the logic's suites and a page that carries the tests' probe;
-# further arguments go to CMake.
+# Builds Tremolanda for the browser on Debian 12 (in a tree of it on another release), installing
+# what it needs: a static WebAssembly Qt from Debian's own source (once, cached), then the program
+# and its page in build/web: index.html, its loader and style, the icon, tremolanda.js and
+# tremolanda.wasm, and tremolanda-web-<version>.zip of the same files. With --tests the build is
+# the test suite's instead, in build/web-test, with the logic's suites and a page that carries the
+# tests' probe; further arguments go to CMake.
 # Usage: tools/web/build.sh [--tests] [CMAKE_ARGS...]
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Built on Debian 12 from any machine, so that the result is the same (tools/on-debian-12.sh).
+"$repo/tools/on-debian-12.sh" --here || exec "$repo/tools/on-debian-12.sh" tools/web/build.sh "$@"
 testing=OFF
 if [[ "${1:-}" == --tests ]]; then
     testing=ON

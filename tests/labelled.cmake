@@ -30,6 +30,6 @@ endforeach()
 if(unlabelled)
   list(JOIN unlabelled "\n  " unlabelled)
   message(FATAL_ERROR "tests with no label; give each one with set_tests_properties(... LABELS ...) "
-    "where it is added (the labels are listed in the README, \"Working on the code\"):\n  ${unlabelled}")
+    "where it is added (the labels are listed in docs/developing.md, \"Working on the code\"):\n  ${unlabelled}")
 endif()
 message(STATUS "${count} tests, each with a label")

@@ -20,12 +20,13 @@ suite=$("$here/../../tools/debian-release.sh")
 mirror=$("$apt_sources" mirror "$suite")
 
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
-xvfb=""
-cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-    rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
+# Its X server and scratch folder come from the session helper; the tree goes with them. Not a
+# skip where the session cannot be had: the package test is for a machine that has it.
+session_skips=false
+source "$here/../../tools/session.sh"
+remove_tree() { rm -rf --one-file-system "$root"; }
+session_cleanup=remove_tree
+session_begin
 
 rm -rf --one-file-system "$root"
 mkdir -p "$(dirname "$root")"
@@ -55,14 +56,8 @@ in_root dpkg -L tremolanda | sort >"$root/tmp/tremolanda.files"
 entry=$(grep -l '^Exec=' "$root"/usr/share/applications/*.desktop | head -1)
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 echo "== the menu entry $(basename "$entry") runs: $exec_line"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/tmp/display" &
-xvfb=$!
-# However long a loaded machine takes: the number comes once the server listens, or it ends.
-until [[ -s $root/tmp/display ]]; do
-    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-display=":$(cat "$root/tmp/display")"
+start_xvfb
+display=$DISPLAY
 chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$display" sh -c "exec $exec_line" &
 program=$!
 shown=""

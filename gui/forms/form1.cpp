@@ -2,7 +2,6 @@
 
 #include "access/accessibility.h"
 #include "controls/controls.h"
-#include "desktop/frame_extents.h"
 #include "desktop/one_press.h"
 #include "desktop/page_fit.h"
 #include "desktop/placement.h"
@@ -13,16 +12,8 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace tremolanda {
-namespace {
-
-// What a window manager may do to the window anyway, and the window undoes at once.
-constexpr Qt::WindowStates refusedStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
-}  // namespace
 
 Form1::Form1(QWidget* parent) :
     QDialog(parent,
@@ -94,11 +85,12 @@ void Form1::closeEvent(QCloseEvent* /*event*/)
 void Form1::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
+    QMargins frame;  // as the window manager announces it before the window opens
     if (opening) {
         // The manager frames the window by these hints: they must be there when it is asked.
         forbidMoving(*this);
         keepInPage(*this);
-        frame_ = placeCentredBeforeShowing(*this);
+        frame = placeCentredBeforeShowing(*this);
     }
     // Shown while shown, as showNormal() does on the way back: QDialog (Qt 6.8) would open anew and
     // hand a focus event to the last control focused, even a hidden button, which takes the default.
@@ -110,78 +102,7 @@ void Form1::setVisible(bool visible)
         forbidMoving(*this);
     }
     if (opening) {
-        // A frame drawn late, or given back after full screen, moves the window's home.
-        followDrawnFrame(*this, *this, [this](QMargins /*frame*/) { stayCentred(); });
-        holdWindowState(*this);
-        followScreen(screen());
-        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::followScreen);
-    }
-}
-
-// A new screen size, a panel that comes or goes, or another screen: centred again there.
-void Form1::followScreen(QScreen* screen)
-{
-    disconnect(screenGeometry_);
-    disconnect(screenArea_);
-    if (screen == nullptr) {
-        return;
-    }
-    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &Form1::stayCentred);
-    screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &Form1::stayCentred);
-    stayCentred();
-}
-
-// Whatever moved the window, put it back in the centre: the window does not move.
-void Form1::moveEvent(QMoveEvent* event)
-{
-    QDialog::moveEvent(event);
-    stayCentred();
-}
-
-// A window manager that resizes the window anyway: back to its one size.
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (isVisible() && size() != minimumSize()) {
-        QTimer::singleShot(0, this, [this] { resize(minimumSize()); });
-    } else {
-        stayCentred();  // back at its size, from full screen say, and maybe still where that put it
-    }
-}
-
-// A window manager that minimises, maximises or fills the screen with it anyway: it comes back
-// at once, as it was, with the focus where it was.
-void Form1::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates) != 0) {
-        QTimer::singleShot(0, this, &Form1::restore);
-    } else if (event->type() == QEvent::WindowStateChange) {
-        stayCentred();
-    }
-}
-
-void Form1::restore()
-{
-    // Clears the refused states; show() would fill the page again in the browser.
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void Form1::stayCentred()
-{
-    // Full screen, maximised or of another size, the window is still on its way back: a place set
-    // now would become the one the manager restores it to, and would be reckoned for the wrong size.
-    if (!isVisible() || returning_ || !platformPlacesWindows() || (windowState() & refusedStates) != 0
-        || size() != minimumSize()) {
-        return;
-    }
-    const QPoint home = centredClientPosition(*this, frameMargins(*this, frame_));
-    if (geometry().topLeft() != home) {
-        returning_ = true;
-        setGeometry(QRect(home, size()));
-        returning_ = false;
+        holdWindowState(*this, frame);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QScreen>
 
 // moc cannot parse the C++20 standard headers these bring in, and needs none of them.
 #ifndef Q_MOC_RUN
@@ -34,17 +33,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    void stayCentred();
-    void followScreen(QScreen* screen);
-    void restore();
     // Lays out the window's controls and wires them; what the drill addresses, by role.
     static std::map<Control, QWidget*> buildBoard(Form1& window);
 
@@ -52,10 +45,6 @@ private:
     // drill is given the board it drives.
     AnnouncingBoardView board_;
     Drill drill_;
-    bool returning_ = false;
-    QMargins frame_;  // as the window manager announced it before the window opened
-    QMetaObject::Connection screenGeometry_;
-    QMetaObject::Connection screenArea_;
 };
 
 }  // namespace tremolanda

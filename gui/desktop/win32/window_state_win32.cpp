@@ -4,6 +4,6 @@ namespace tremolanda {
 
 // The window procedure that forbidMoving installs refuses minimising and maximising, from the
 // frame, the keyboard and the system menu alike; nothing more is held on Windows.
-void holdWindowState(QWidget& /*window*/) {}
+void holdPlatformWindowState(QWidget& /*window*/) {}
 
 }  // namespace tremolanda

@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-void holdWindowState(QWidget& window)
+void holdPlatformWindowState(QWidget& window)
 {
     if (xcb_connection_t* connection = x11::connection()) {
         new StateKeeper(connection, window);  // owned by the window

@@ -67,7 +67,51 @@ def chromium_command(profile, width, height, headless=True, flags=()):
     return command
 
 
-class Browser:
+class RemoteBrowser:
+    """What both drivers share: a browser driven over one web socket, by commands that each wait
+    for their answer while the events that come meanwhile are taken in. A driver gives `socket`,
+    `next_id`, `_take(message)`, `_failure(message)` and `close()`."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *args):
+        self.close()
+
+    def send(self, method, **params):
+        self.next_id += 1
+        wanted = self.next_id
+        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
+        # A browser that stops answering fails the test rather than hang it.
+        self.socket.settimeout(60)
+        try:
+            while True:
+                message = json.loads(self.socket.recv())
+                if message.get("id") == wanted:
+                    failure = self._failure(message)
+                    if failure:
+                        raise RuntimeError(f"{method}: {failure}")
+                    return message.get("result", {})
+                self._take(message)
+        finally:
+            self.socket.settimeout(None)
+
+    def pump(self, seconds=0.0):
+        """Takes in the events that arrive within the given time."""
+        self.socket.settimeout(max(seconds, 0.001))
+        deadline = time.monotonic() + seconds
+        try:
+            while True:
+                try:
+                    self._take(json.loads(self.socket.recv()))
+                except websocket.WebSocketTimeoutException:
+                    if time.monotonic() >= deadline:
+                        return
+        finally:
+            self.socket.settimeout(None)
+
+
+class Browser(RemoteBrowser):
     """One headless Chromium with a fresh profile, and its one tab; or one shown on the X display,
     with further switches."""
 
@@ -104,12 +148,6 @@ class Browser:
                 self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *args):
-        self.close()
-
     def _take(self, message):
         if message.get("method") == "Runtime.consoleAPICalled":
             self.console.append(" ".join(str(a.get("value", "")) for a in message["params"]["args"]))
@@ -117,36 +155,8 @@ class Browser:
             self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"]))
         self.events.append(message)
 
-    def send(self, method, **params):
-        self.next_id += 1
-        wanted = self.next_id
-        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        # A browser that stops answering fails the test rather than hang it.
-        self.socket.settimeout(60)
-        try:
-            while True:
-                message = json.loads(self.socket.recv())
-                if message.get("id") == wanted:
-                    if "error" in message:
-                        raise RuntimeError(f"{method}: {message['error']}")
-                    return message.get("result", {})
-                self._take(message)
-        finally:
-            self.socket.settimeout(None)
-
-    def pump(self, seconds=0.0):
-        """Takes in the events that arrive within the given time."""
-        self.socket.settimeout(max(seconds, 0.001))
-        deadline = time.monotonic() + seconds
-        try:
-            while True:
-                try:
-                    self._take(json.loads(self.socket.recv()))
-                except websocket.WebSocketTimeoutException:
-                    if time.monotonic() >= deadline:
-                        return
-        finally:
-            self.socket.settimeout(None)
+    def _failure(self, message):
+        return message.get("error")
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)

@@ -18,7 +18,7 @@ import time
 import websocket
 from PIL import Image
 
-from browser import wait_until
+from browser import RemoteBrowser, wait_until
 
 # Prefs of a profile that stays quiet: no first-run pages, no prompts; device pixels are CSS pixels.
 PREFS = {
@@ -75,7 +75,7 @@ def remote_value(value):
     raise RuntimeError(f"a script result of type {kind} has no plain value")
 
 
-class Firefox:
+class Firefox(RemoteBrowser):
     """One Firefox ESR with a fresh profile, and its one tab, through WebDriver BiDi."""
 
     def __init__(self, width=1024, height=768, headless=False, prefs=None):
@@ -150,12 +150,6 @@ class Firefox:
                 self.display.close()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *args):
-        self.close()
-
     def _take(self, message):
         if message.get("method") == "log.entryAdded":
             entry = message["params"]
@@ -165,36 +159,10 @@ class Firefox:
                 self.console.append(entry.get("text", ""))
         self.events.append(message)
 
-    def send(self, method, **params):
-        self.next_id += 1
-        wanted = self.next_id
-        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        # A browser that stops answering fails the test rather than hang it.
-        self.socket.settimeout(60)
-        try:
-            while True:
-                message = json.loads(self.socket.recv())
-                if message.get("id") == wanted:
-                    if message.get("type") == "error":
-                        raise RuntimeError(f"{method}: {message['error']}: {message.get('message')}")
-                    return message.get("result", {})
-                self._take(message)
-        finally:
-            self.socket.settimeout(None)
-
-    def pump(self, seconds=0.0):
-        """Takes in the events that arrive within the given time."""
-        self.socket.settimeout(max(seconds, 0.001))
-        deadline = time.monotonic() + seconds
-        try:
-            while True:
-                try:
-                    self._take(json.loads(self.socket.recv()))
-                except websocket.WebSocketTimeoutException:
-                    if time.monotonic() >= deadline:
-                        return
-        finally:
-            self.socket.settimeout(None)
+    def _failure(self, message):
+        if message.get("type") == "error":
+            return f"{message['error']}: {message.get('message')}"
+        return None
 
     def evaluate(self, expression):
         result = self.send("script.evaluate", expression=expression, target={"context": self.context},

@@ -45,14 +45,11 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
     {
-        if (eventType != "xcb_generic_event_t") {
+        const xcb_property_notify_event_t* change
+            = eventType == "xcb_generic_event_t" ? x11::propertyChange(message) : nullptr;
+        if (change == nullptr) {
             return false;
         }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
-            return false;
-        }
-        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (change->window == id_ && change->atom == netWmState_) {
             undoRefusedStates();
         } else if (change->window == id_ && change->atom == netWmDesktop_) {

@@ -68,4 +68,13 @@ void askWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_ato
     xcb_flush(connection);
 }
 
+const xcb_property_notify_event_t* propertyChange(const void* event)
+{
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) {
+        return nullptr;
+    }
+    return reinterpret_cast<const xcb_property_notify_event_t*>(generic);
+}
+
 }  // namespace tremolanda::x11

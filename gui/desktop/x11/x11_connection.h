@@ -18,5 +18,7 @@ std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t w
 // A client message to the root window, as the window manager expects requests about a window.
 void askWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
                       const std::vector<std::uint32_t>& data);
+// The property change that an event from the X server tells of; nullptr for any other event.
+const xcb_property_notify_event_t* propertyChange(const void* event);
 
 }  // namespace tremolanda::x11

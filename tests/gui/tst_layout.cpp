@@ -553,6 +553,11 @@ void LayoutTest::labelLinesAsFarApartOnEveryQt()
     QFETCH(int, pitch);
     auto* label = window->findChild<QLabel*>(control);
     QVERIFY(label != nullptr);
+    // The pitches are those of Debian's faces as FreeType measures them on Linux; Windows measures
+    // a face by its own font engine, with other line pitches.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        QSKIP("measured by Windows' own font engine");
+    }
     if (!QFontInfo(label->font()).family().startsWith(face)) {
         QSKIP(qPrintable(QStringLiteral("drawn in %1, not %2").arg(QFontInfo(label->font()).family(), face)));
     }

@@ -3,9 +3,10 @@
 #   linux    every Linux test in build/test; there the Debian package is built, checked, installed
 #            into a fresh Debian tree and removed again
 #   asan     the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-#   other    the linux and asan passes on the other Debian release (13 on a Debian 12 machine, 12 on
-#            13), in a minimal tree of it made once and cached (tools/debian-tree.sh), in
-#            build/<release>/test and build/<release>/asan
+#   other    the linux pass on the other Debian release (13 on a Debian 12 machine, 12 on 13), in a
+#            minimal tree of it made once and cached (tools/debian-tree.sh), in build/<release>/test;
+#            its sanitizer build is left to that release's own machines, to keep a two-core CI
+#            within 90 minutes
 #   windows  the Windows program and its MSI, built against a static Qt and tested under Wine
 #   web      the page, built with emscripten: the logic's suites under Node.js, the page in Chromium
 # The windows and web passes run on Debian 12 whatever the machine runs, in the cached tree of it
@@ -42,7 +43,7 @@ pass_asan() { CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset asan; }
 pass_other() {
     local other
     for other in "${others[@]}"; do
-        tools/debian-tree.sh --build "build/$other" "$other" ./test.sh linux asan || return
+        tools/debian-tree.sh --build "build/$other" "$other" ./test.sh linux || return
     done
 }
 
@@ -72,7 +73,7 @@ pass_web() {
 declare -A folder=([linux]=build/test [asan]=build/asan [windows]=build/windows [web]=build/web-test)
 folder[other]=""
 for other in "${others[@]}"; do
-    folder[other]+=" build/$other/test build/$other/asan"
+    folder[other]+=" build/$other/test"
 done
 declare -A took result
 failed=()

@@ -67,10 +67,12 @@ session_in_bus() {
 }
 
 # start_xvfb [XVFB_ARGS...]: the X server picks a free display itself and writes its number; the
-# screen is ${screen_size:-1280x1024}.
+# screen is ${screen_size:-1280x1024}. -noreset: by default the server resets each time its last
+# client leaves, and drops any client still opening its connection then (a window manager started
+# while the wrapper's xprop was leaving ended "Can't open display").
 start_xvfb() {
     session_require Xvfb xvfb
-    Xvfb -displayfd 3 -nolisten tcp "$@" -screen 0 "${screen_size:-1280x1024}x24" 3>"$scratch/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" -screen 0 "${screen_size:-1280x1024}x24" 3>"$scratch/display" \
         2>"$scratch/xvfb.log" &
     pids+=($!)
     # Waits for the number as long as the server lives: a slow machine is no reason to give up.

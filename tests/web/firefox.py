@@ -35,12 +35,13 @@ KEYS = {"Enter": "\ue006", "Tab": "\ue004", "Space": " "}
 
 
 class Display:
-    """An Xvfb server on a display number it picks itself, free of any other test's."""
+    """An Xvfb server on a display number it picks itself, free of any other test's. It never
+    resets when its last client leaves, which would drop a client just opening its connection."""
 
     def __init__(self, width=1280, height=1024):
         read, write = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", f"{width}x{height}x24"],
+            ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0", f"{width}x{height}x24"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         os.close(write)
         with os.fdopen(read) as numbers:

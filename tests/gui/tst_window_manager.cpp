@@ -32,6 +32,9 @@ constexpr std::uint32_t normalState = 1;  // WM_STATE's NormalState
 constexpr std::uint32_t motifFunctions = 1U << 0;
 constexpr std::uint32_t motifClose = 1U << 5;
 constexpr int settle = 400;  // ms for the manager and the window to have their say
+// How long a manager may take to answer, in ms: on a loaded machine mutter took over Qt's own 5 s
+// to frame a new window or to carry out another program's move.
+constexpr int managerPatience = 30000;
 
 xcb_connection_t* display() { return x11::connection(); }
 
@@ -173,8 +176,10 @@ bool managerTellsFrameAhead()
 void waitUntilCentred(xcb_window_t window)
 {
     if (!managerTellsFrameAhead()) {
-        QTRY_VERIFY2(centredOn(frameRect(window), workArea()),
-                     qPrintable(describe(frameRect(window)) + QStringLiteral(" on ") + describe(workArea())));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            centredOn(frameRect(window), workArea()),
+            qPrintable(describe(frameRect(window)) + QStringLiteral(" on ") + describe(workArea())),
+            managerPatience);
     }
 }
 
@@ -263,7 +268,8 @@ void WindowManagerTest::frameKnownBeforeShowing()
         QSKIP("this manager tells its frame only once the window is framed");
     }
     window.show();
-    QTRY_COMPARE(windowProperty(idOf(window), "_NET_FRAME_EXTENTS").size(), std::size_t{4});
+    QTRY_COMPARE_WITH_TIMEOUT(windowProperty(idOf(window), "_NET_FRAME_EXTENTS").size(), std::size_t{4},
+                              managerPatience);
     QVERIFY(!drawnFrameMargins(window).isNull());
     QCOMPARE(expected, drawnFrameMargins(window));
 }
@@ -274,8 +280,9 @@ void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
     title_ = std::make_unique<Form2>();
     title_->show();
     const xcb_window_t id = idOf(*title_);
-    QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
-                && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
+    QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
+                                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
+                             managerPatience);
     waitUntilCentred(id);
     const QRect frame = frameRect(id);
     QVERIFY2(centredOn(frame, workArea()),
@@ -283,8 +290,9 @@ void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
 
     run(QStringLiteral("wmctrl -i -r %1 -e 0,50,60,-1,-1"), id);
     QTest::qWait(settle);
-    QTRY_VERIFY2(clientRect(id).topLeft() == QPoint(50, 60) || frameRect(id).topLeft() == QPoint(50, 60),
-                 qPrintable(describe(frameRect(id))));
+    QTRY_VERIFY2_WITH_TIMEOUT(clientRect(id).topLeft() == QPoint(50, 60)
+                                  || frameRect(id).topLeft() == QPoint(50, 60),
+                              qPrintable(describe(frameRect(id))), managerPatience);
     const QRect moved = frameRect(id);
     QTest::qWait(settle);
     QCOMPARE(frameRect(id), moved);
@@ -310,9 +318,10 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     // frames it as it framed the title window.
     const QPoint opened = exercise_->geometry().topLeft();
     const xcb_window_t id = idOf(*exercise_);
-    QTRY_VERIFY(firstItem(id, "WM_STATE") == normalState
-                && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4);
-    QTRY_VERIFY(exercise_->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
+                                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
+                             managerPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(exercise_->isActiveWindow(), managerPatience);
     waitUntilCentred(id);
     home_ = frameRect(id);
     QVERIFY2(centredOn(home_, workArea()),
@@ -332,7 +341,7 @@ void WindowManagerTest::exerciseWindowOpensCentred()
     // The drill under way, with the focus on a check box, so that its place can be checked too.
     testing::button(*exercise_, "Command1").click();
     testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &testing::box(*exercise_, 1), managerPatience);
 }
 
 void WindowManagerTest::exerciseWindowHoldsItsPlace_data()
@@ -374,7 +383,7 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace()
     // Each attempt judged on its own, from the window in place with the focus on a check box.
     exercise_->activateWindow();
     testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(exercise_->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(exercise_->isActiveWindow(), managerPatience);
     QWidget* const focus = QApplication::focusWidget();
     QCOMPARE(focus, &testing::box(*exercise_, 1));
     for (const QString& command : commands) {
@@ -383,7 +392,7 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace()
     }
     QTest::qWait(settle);
     verifyInPlace();
-    QTRY_VERIFY(exercise_->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(exercise_->isActiveWindow(), managerPatience);
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
@@ -391,11 +400,12 @@ void WindowManagerTest::exerciseWindowHoldsItsPlace()
 void WindowManagerTest::verifyInPlace()
 {
     const xcb_window_t id = idOf(*exercise_);
-    QTRY_COMPARE(firstItem(id, "WM_STATE"), normalState);
-    QTRY_VERIFY2(frameRect(id) == home_,
-                 qPrintable(describe(frameRect(id)) + QStringLiteral(" for ") + describe(home_)));
+    QTRY_COMPARE_WITH_TIMEOUT(firstItem(id, "WM_STATE"), normalState, managerPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(frameRect(id) == home_,
+                              qPrintable(describe(frameRect(id)) + QStringLiteral(" for ") + describe(home_)),
+                              managerPatience);
     QCOMPARE(clientRect(id).size(), devicePixels(exerciseClient));
-    QTRY_COMPARE(firstItem(id, "_NET_WM_DESKTOP"), desktop_);
+    QTRY_COMPARE_WITH_TIMEOUT(firstItem(id, "_NET_WM_DESKTOP"), desktop_, managerPatience);
     const std::vector<std::uint32_t> states = windowProperty(id, "_NET_WM_STATE");
     for (const char* state : {"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED", "_NET_WM_STATE_MAXIMIZED_VERT",
                               "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}) {
@@ -430,7 +440,7 @@ void WindowManagerTest::exerciseWindowTakesTheFocusBack()
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     exercise_->activateWindow();
     testing::box(*exercise_, 1).setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(exercise_->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(exercise_->isActiveWindow(), managerPatience);
 
     struct TakeFocus : QObject {
         QWidget* to;
@@ -448,11 +458,11 @@ void WindowManagerTest::exerciseWindowTakesTheFocusBack()
     } takeFocus(&other);
     exercise_->installEventFilter(&takeFocus);
     run(command, idOf(*exercise_));
-    QTRY_VERIFY(takeFocus.taken);
+    QTRY_VERIFY_WITH_TIMEOUT(takeFocus.taken, managerPatience);
     QTest::qWait(settle);
     exercise_->removeEventFilter(&takeFocus);
     verifyInPlace();
-    QTRY_VERIFY(exercise_->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(exercise_->isActiveWindow(), managerPatience);
     QCOMPARE(QApplication::focusWidget(), &testing::box(*exercise_, 1));
 }
 
@@ -481,13 +491,15 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
     }
     const xcb_window_t id = idOf(*exercise_);
     run(QStringLiteral("xrandr --fb %1x%2").arg(screen.width()).arg(screen.height()), id);
-    QTRY_COMPARE(geometryOf(x11::rootWindow(display())).size(), screen);
-    QTRY_VERIFY(workArea().width() <= screen.width() && workArea().height() <= screen.height());
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(x11::rootWindow(display())).size(), screen, managerPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(workArea().width() <= screen.width() && workArea().height() <= screen.height(),
+                             managerPatience);
     QTest::qWait(settle);
     const QRect area = workArea();
     if (fits) {
-        QTRY_VERIFY2(centredOn(frameRect(id), area),
-                     qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            centredOn(frameRect(id), area),
+            qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)), managerPatience);
     } else {
         if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("icewm")) {
             QEXPECT_FAIL(
@@ -502,8 +514,9 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
             const int gap = area.right() - frameRect(id).right();
             return gap >= 0 && gap < std::ceil(qApp->devicePixelRatio());
         };
-        QTRY_VERIFY2(frameRect(id).top() == area.top() && rightEdgeIn(),
-                     qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            frameRect(id).top() == area.top() && rightEdgeIn(),
+            qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)), managerPatience);
     }
     home_ = frameRect(id);
     run(QStringLiteral("wmctrl -i -r %1 -e 0,5,5,-1,-1"), id);
@@ -567,9 +580,10 @@ void WindowManagerTest::windowsOpenCentredUnderASlowManager()
     const xcb_window_t id = idOf(*window);
     QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
                                  && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
-                             10000);
-    QTRY_VERIFY2(centredOn(frameRect(id), workArea()),
-                 qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(workArea())));
+                             managerPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        centredOn(frameRect(id), workArea()),
+        qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(workArea())), managerPatience);
     QTest::qWait(settle);
     QVERIFY2(centredOn(frameRect(id), workArea()),
              qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(workArea())));

@@ -619,6 +619,10 @@ void LayoutTest::frameCentredOnTheFreeArea_data()
     QTest::addRow("lower than the frame: the top edge, with the title bar, kept in")
         << QSize(726, 522) << QRect(0, 24, 800, 456) << QPoint(37, 24);
     QTest::addRow("smaller both ways") << QSize(726, 522) << QRect(0, 0, 640, 480) << QPoint(-86, 0);
+    QTest::addRow("exactly as wide as the free area, beside a panel")
+        << QSize(726, 522) << QRect(64, 0, 726, 600) << QPoint(64, 39);
+    QTest::addRow("exactly as high as the free area, under a panel")
+        << QSize(726, 522) << QRect(0, 30, 800, 522) << QPoint(37, 30);
 }
 
 // Where the frame goes, as a pure function of its size and the free area.

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <array>
 #include <map>
@@ -236,6 +237,8 @@ private slots:
     void labelLinesAsFarApartOnEveryQt();
     void exerciseWindowStaysPut_data();
     void exerciseWindowStaysPut();
+    void exerciseWindowKeepsItsSize_data();
+    void exerciseWindowKeepsItsSize();
     void frameCentredOnTheFreeArea_data();
     void frameCentredOnTheFreeArea();
     void titleWindowResizesAroundItsControls_data();
@@ -600,6 +603,30 @@ void LayoutTest::exerciseWindowStaysPut()
     const QPoint home = window.pos();
     window.move(home + by);
     QTRY_COMPARE(window.pos(), home);
+}
+
+void LayoutTest::exerciseWindowKeepsItsSize_data()
+{
+    QTest::addColumn<QSize>("by");
+    QTest::addRow("made larger") << QSize(200, 150);
+    QTest::addRow("made smaller") << QSize(-200, -150);
+    QTest::addRow("made wider only") << QSize(200, 0);
+}
+
+// A window manager that ignores the size hints and resizes the window anyway: it is back at its
+// one size at once, every control in view.
+void LayoutTest::exerciseWindowKeepsItsSize()
+{
+    QFETCH(QSize, by);
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    const QRect placed = window.windowHandle()->geometry();
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), QRect(placed.topLeft(), placed.size() + by));
+    QCOMPARE(window.size(), size + by);
+    QTRY_COMPARE(window.size(), size);
 }
 
 void LayoutTest::frameCentredOnTheFreeArea_data()

@@ -27,7 +27,6 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window)
     enter->setAutoDefault(true);
     connect(enter, &QAbstractButton::clicked, this, &Form2::Command1_Click);
     pressOncePerGesture(*this);
-    enter->setFocus(Qt::OtherFocusReason);
 }
 
 Form2::~Form2() = default;

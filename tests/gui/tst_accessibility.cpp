@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -183,6 +184,8 @@ void AccessibilityTest::answerBoxes()
 
     QCOMPARE(described.role(), QAccessible::CheckBox);
     QCOMPARE(described.text(QAccessible::Name), name);
+    // The caption is said once, as the name: nothing more to read after it.
+    QCOMPARE(described.text(QAccessible::Description), QString());
     QVERIFY(described.state().checkable);
     QVERIFY(described.state().disabled);
 
@@ -327,6 +330,8 @@ void AccessibilityTest::errorCountIsItsValue()
     QAccessibleInterface& count = accessible(window.control(Text1));
     QVERIFY(count.valueInterface() != nullptr);
     QVERIFY(!count.valueInterface()->currentValue().isValid());
+    // A number to read, not a field to type in.
+    QVERIFY(count.state().readOnly);
     // A screen reader walking the window meets the count alone, not its viewport and scroll bars.
     QCOMPARE(count.childCount(), 0);
 
@@ -337,6 +342,12 @@ void AccessibilityTest::errorCountIsItsValue()
         QCOMPARE(count.text(QAccessible::Value), QString::number(errors));
         QCOMPARE(count.textInterface()->text(0, count.textInterface()->characterCount()),
                  QString::number(errors));
+    }
+    // Read a character at a time, as a screen reader reviews a count of three digits.
+    const QString many = QStringLiteral("123");
+    qobject_cast<QPlainTextEdit*>(window.control(Text1))->setPlainText(many);
+    for (int at = 0; at < many.size(); ++at) {
+        QCOMPARE(count.textInterface()->text(at, at + 1), many.mid(at, 1));
     }
 }
 

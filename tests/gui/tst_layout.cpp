@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <array>
 #include <map>
@@ -236,6 +237,8 @@ private slots:
     void labelLinesAsFarApartOnEveryQt();
     void exerciseWindowStaysPut_data();
     void exerciseWindowStaysPut();
+    void exerciseWindowKeepsItsSize_data();
+    void exerciseWindowKeepsItsSize();
     void frameCentredOnTheFreeArea_data();
     void frameCentredOnTheFreeArea();
     void titleWindowResizesAroundItsControls_data();
@@ -602,6 +605,30 @@ void LayoutTest::exerciseWindowStaysPut()
     QTRY_COMPARE(window.pos(), home);
 }
 
+void LayoutTest::exerciseWindowKeepsItsSize_data()
+{
+    QTest::addColumn<QSize>("by");
+    QTest::addRow("made larger") << QSize(200, 150);
+    QTest::addRow("made smaller") << QSize(-200, -150);
+    QTest::addRow("made wider only") << QSize(200, 0);
+}
+
+// A window manager that ignores the size hints and resizes the window anyway: it is back at its
+// one size at once, every control in view.
+void LayoutTest::exerciseWindowKeepsItsSize()
+{
+    QFETCH(QSize, by);
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    const QRect placed = window.windowHandle()->geometry();
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), QRect(placed.topLeft(), placed.size() + by));
+    QCOMPARE(window.size(), size + by);
+    QTRY_COMPARE(window.size(), size);
+}
+
 void LayoutTest::frameCentredOnTheFreeArea_data()
 {
     QTest::addColumn<QSize>("frame");
@@ -619,6 +646,10 @@ void LayoutTest::frameCentredOnTheFreeArea_data()
     QTest::addRow("lower than the frame: the top edge, with the title bar, kept in")
         << QSize(726, 522) << QRect(0, 24, 800, 456) << QPoint(37, 24);
     QTest::addRow("smaller both ways") << QSize(726, 522) << QRect(0, 0, 640, 480) << QPoint(-86, 0);
+    QTest::addRow("exactly as wide as the free area, beside a panel")
+        << QSize(726, 522) << QRect(64, 0, 726, 600) << QPoint(64, 39);
+    QTest::addRow("exactly as high as the free area, under a panel")
+        << QSize(726, 522) << QRect(0, 30, 800, 522) << QPoint(37, 30);
 }
 
 // Where the frame goes, as a pure function of its size and the free area.

@@ -223,6 +223,8 @@ private slots:
     void exerciseWindowFollowsTheScreen();
     void exerciseWindowFollowsItsFrame_data();
     void exerciseWindowFollowsItsFrame();
+    void exerciseWindowFollowsANewFrame_data();
+    void exerciseWindowFollowsANewFrame();
     void windowsOpenCentredUnderASlowManager_data();
     void windowsOpenCentredUnderASlowManager();
     void drillGoesOnAfterwards();
@@ -544,6 +546,38 @@ void WindowManagerTest::exerciseWindowFollowsItsFrame()
     QTest::qWait(50);
     run(command, id);
     QTest::qWait(settle);
+    announceFrame(id, frame);
+    QTest::qWait(settle);
+    verifyInPlace();
+}
+
+void WindowManagerTest::exerciseWindowFollowsANewFrame_data()
+{
+    QTest::addColumn<QMargins>("grown");  // in the screen's pixels
+    QTest::addRow("a taller title bar") << QMargins(0, 24, 0, 0);
+    QTest::addRow("a wider border on the left") << QMargins(24, 0, 0, 0);
+}
+
+// A manager that draws the frame anew at another size, the client left where it was, as KWin
+// gives the frame back after full screen: the window goes to the home of the new frame.
+void WindowManagerTest::exerciseWindowFollowsANewFrame()
+{
+    QFETCH(QMargins, grown);
+    const xcb_window_t id = idOf(*exercise_);
+    const std::vector<std::uint32_t> frame = windowProperty(id, "_NET_FRAME_EXTENTS");
+    QCOMPARE(frame.size(), std::size_t{4});
+    const QMargins drawn(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
+                         static_cast<int>(frame[3]));
+    const QMargins now = drawn + grown;
+    announceFrame(id,
+                  {static_cast<std::uint32_t>(now.left()), static_cast<std::uint32_t>(now.right()),
+                   static_cast<std::uint32_t>(now.top()), static_cast<std::uint32_t>(now.bottom())});
+    // The program places the window in its own pixels: at 150 % and 200 % a pixel or two off.
+    const int slack = 2 * static_cast<int>(std::ceil(qApp->devicePixelRatio()));
+    const auto centredByNewFrame
+        = [&] { return ((clientRect(id) + now).center() - workArea().center()).manhattanLength() <= slack; };
+    QTRY_VERIFY2(centredByNewFrame(),
+                 qPrintable(describe(clientRect(id) + now) + QStringLiteral(" on ") + describe(workArea())));
     announceFrame(id, frame);
     QTest::qWait(settle);
     verifyInPlace();

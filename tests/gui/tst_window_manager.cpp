@@ -576,8 +576,10 @@ void WindowManagerTest::exerciseWindowFollowsANewFrame()
     const int slack = 2 * static_cast<int>(std::ceil(qApp->devicePixelRatio()));
     const auto centredByNewFrame
         = [&] { return ((clientRect(id) + now).center() - workArea().center()).manhattanLength() <= slack; };
-    QTRY_VERIFY2(centredByNewFrame(),
-                 qPrintable(describe(clientRect(id) + now) + QStringLiteral(" on ") + describe(workArea())));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        centredByNewFrame(),
+        qPrintable(describe(clientRect(id) + now) + QStringLiteral(" on ") + describe(workArea())),
+        managerPatience);
     announceFrame(id, frame);
     QTest::qWait(settle);
     verifyInPlace();

@@ -282,9 +282,12 @@ void WindowManagerTest::titleWindowOpensCentredAndMovesFreely()
     title_ = std::make_unique<Form2>();
     title_->show();
     const xcb_window_t id = idOf(*title_);
-    QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState
-                                 && windowProperty(id, "_NET_FRAME_EXTENTS").size() == 4,
+    // Open means framed, as a pupil moves the window by its frame: mutter 48 first writes an empty
+    // frame and the drawn one a moment later (250 to 300 ms on a loaded machine).
+    QTRY_VERIFY_WITH_TIMEOUT(firstItem(id, "WM_STATE") == normalState && !drawnFrameMargins(*title_).isNull(),
                              managerPatience);
+    // The program centres the window on the event that tells it the frame, already on its way.
+    QTest::qWait(settle);
     waitUntilCentred(id);
     const QRect frame = frameRect(id);
     QVERIFY2(centredOn(frame, workArea()),

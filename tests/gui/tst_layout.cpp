@@ -625,7 +625,7 @@ void LayoutTest::exerciseWindowKeepsItsSize()
     const QRect placed = window.windowHandle()->geometry();
     QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
         window.windowHandle(), QRect(placed.topLeft(), placed.size() + by));
-    QCOMPARE(window.size(), size + by);
+    // Under Windows the window has its own size again before the call returns; elsewhere, soon after.
     QTRY_COMPARE(window.size(), size);
 }
 

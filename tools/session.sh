@@ -2,7 +2,7 @@
 # compositors' and the screen reader's test wrappers, Wine's runs and the clean install.
 #   session_begin          a scratch folder of the run's own ($scratch, with XDG_RUNTIME_DIR in it),
 #                          removed at exit with every process in $pids
-#   session_in_bus ARGS    runs ARGS (the script itself, again) in a private D-Bus session, once
+#   session_in_bus         a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   start_xvfb [ARGS]      an X server of the run's own on a display it picks; exports DISPLAY
 #   session_unavailable    what cannot be had here: a skip (exit 77) for a test, an error (exit 1)
 #                          where the script sets session_skips=false first
@@ -31,21 +31,13 @@ session_end() {
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
-    # Only the run that made the folder removes it: a run inside the D-Bus session shares it.
-    [[ $session_owner == true ]] && rm -rf "$scratch"
+    rm -rf "$scratch"
     return 0
 }
 
 session_begin() {
     pids=()
-    if [[ -n "${TREMOLANDA_SESSION_SCRATCH:-}" ]]; then
-        scratch=$TREMOLANDA_SESSION_SCRATCH
-        session_owner=false
-    else
-        scratch=$(mktemp -d "${TMPDIR:-/tmp}/tremolanda-session.XXXXXX")
-        export TREMOLANDA_SESSION_SCRATCH=$scratch
-        session_owner=true
-    fi
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/tremolanda-session.XXXXXX")
     # Set before a session bus starts, so that the services it starts keep their sockets here
     # rather than in a folder shared with other runs.
     export XDG_RUNTIME_DIR="$scratch/runtime"
@@ -53,17 +45,21 @@ session_begin() {
     trap session_end EXIT
 }
 
-# session_in_bus "$0" "$@": unless already inside it, runs the script again in a D-Bus session of
-# its own and exits with its status; inside, it returns.
+# session_in_bus: the bus daemon is one of $pids, so that it ends with the run however the run
+# ends, and the services it started (the accessibility bus, its registry) end with it. Under
+# dbus-run-session, a run killed from outside left them running, holding the test's output open
+# until ctest's timeout.
 session_in_bus() {
-    [[ -n "${TREMOLANDA_SESSION_BUS:-}" ]] && return 0
-    session_require dbus-run-session dbus
-    export TREMOLANDA_SESSION_BUS=1
-    local status=0
-    dbus-run-session -- "$@" || status=$?
-    # 127 is dbus-run-session's own: it could not start the session bus.
-    [[ $status -eq 127 ]] && session_unavailable "dbus-run-session could not start a session bus"
-    exit "$status"
+    session_require dbus-daemon dbus
+    dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" 2>"$scratch/bus.log" &
+    pids+=($!)
+    until [[ -s "$scratch/bus" ]]; do
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    [[ -s "$scratch/bus" ]] || session_unavailable "the session bus did not start: $(cat "$scratch/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # start_xvfb [XVFB_ARGS...]: the X server picks a free display itself and writes its number; the

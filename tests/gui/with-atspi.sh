@@ -9,7 +9,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x "$launcher" ]] || session_unavailable "no AT-SPI bus: $launcher (package at-spi2-core) is missing"
 command -v "$1" >/dev/null || { echo "no such command: $1" >&2; exit 2; }
 session_begin
-session_in_bus "$0" "$@"
+session_in_bus
 
 start_xvfb
 

@@ -39,7 +39,7 @@ session_cleanup=end_compositor
 # The compositor and the session's programs talk over a session bus of their own.
 session_begin
 session="$scratch/session"
-session_in_bus "$0" "$compositor" "$@"
+session_in_bus
 export HOME="$scratch/home"
 mkdir "$HOME"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM

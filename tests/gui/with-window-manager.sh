@@ -14,7 +14,7 @@ command -v "$manager" >/dev/null || session_unavailable "the window manager $man
 session_begin
 # A desktop session has its session bus, which Qt looks for; without one, Qt's attempt leaves
 # 1032 bytes inside libdbus that the sanitizer build reports as a leak.
-session_in_bus "$0" "$manager" "$@"
+session_in_bus
 # The managers read and write their settings under the home folder: a fresh one, as on a new account.
 export HOME="$scratch/home"
 mkdir "$HOME"
@@ -28,11 +28,12 @@ screen_size="${screen_width}x${screen_height}"
 start_xvfb +extension RANDR
 
 "$manager" >"$scratch/manager.log" 2>&1 &
-pids+=($!)
+manager_pid=$!
+pids+=("$manager_pid")
 # A manager announces itself on the root window once it has taken over the screen, however long a
 # loaded machine makes it take.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "${pids[1]}" 2>/dev/null || session_unavailable "$manager did not start: $(cat "$scratch/manager.log")"
+    kill -0 "$manager_pid" 2>/dev/null || session_unavailable "$manager did not start: $(cat "$scratch/manager.log")"
     sleep 0.05
 done
 # A manager announces itself before it frames windows, and a window mapped in between may never be
@@ -51,7 +52,7 @@ until $framed; do
             framed=true
             break
         fi
-        kill -0 "${pids[1]}" 2>/dev/null || session_unavailable "$manager ended before framing a window: $(cat "$scratch/manager.log")"
+        kill -0 "$manager_pid" 2>/dev/null || session_unavailable "$manager ended before framing a window: $(cat "$scratch/manager.log")"
         kill -0 "$probe" 2>/dev/null || { echo "FAIL: no window opens on $DISPLAY" >&2 && exit 1; }
         sleep 0.05
     done
@@ -63,7 +64,7 @@ done
 # opened before would be centred on the whole screen, as on no desktop where the bar is up.
 if [[ "$manager" == icewm ]]; then
     until [[ -n "${height:-}" && "$height" -lt "$screen_height" ]]; do
-        kill -0 "${pids[1]}" 2>/dev/null || session_unavailable "icewm ended before its task bar came up"
+        kill -0 "$manager_pid" 2>/dev/null || session_unavailable "icewm ended before its task bar came up"
         sleep 0.05
         height=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/^[^=]*= //p' | cut -d, -f4 | tr -d ' ')
     done
@@ -72,5 +73,5 @@ fi
 export QT_QPA_PLATFORM=xcb
 export TREMOLANDA_WINDOW_MANAGER="$manager"
 # The test holds the manager still a while, as a loaded machine does.
-export TREMOLANDA_WINDOW_MANAGER_PID="${pids[1]}"
+export TREMOLANDA_WINDOW_MANAGER_PID="$manager_pid"
 "$@"

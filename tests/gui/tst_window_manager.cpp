@@ -506,22 +506,26 @@ void WindowManagerTest::exerciseWindowFollowsTheScreen()
             centredOn(frameRect(id), area),
             qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)), managerPatience);
     } else {
+        // At a scale factor the program places its window in its own, larger pixels: the frame's
+        // right edge then lands within one of them of the screen's, never past it.
+        const auto titleBarOn = [&area, id] {
+            const int gap = area.right() - frameRect(id).right();
+            return frameRect(id).top() == area.top() && gap >= 0 && gap < std::ceil(qApp->devicePixelRatio());
+        };
         if (qEnvironmentVariable("TREMOLANDA_WINDOW_MANAGER") == QLatin1String("icewm")) {
+            // Read once, after the settle: waiting for what icewm never does cost three times the patience.
             QEXPECT_FAIL(
                 "",
                 "icewm puts a window larger than the screen at the screen's corner itself, title bar "
                 "above the top edge, whatever place the window asks for",
                 Continue);
+            QVERIFY2(titleBarOn(),
+                     qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)));
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                titleBarOn(), qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)),
+                managerPatience);
         }
-        // At a scale factor the program places its window in its own, larger pixels: the frame's
-        // right edge then lands within one of them of the screen's, never past it.
-        const auto rightEdgeIn = [&area, id] {
-            const int gap = area.right() - frameRect(id).right();
-            return gap >= 0 && gap < std::ceil(qApp->devicePixelRatio());
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            frameRect(id).top() == area.top() && rightEdgeIn(),
-            qPrintable(describe(frameRect(id)) + QStringLiteral(" on ") + describe(area)), managerPatience);
     }
     home_ = frameRect(id);
     run(QStringLiteral("wmctrl -i -r %1 -e 0,5,5,-1,-1"), id);

@@ -26,6 +26,8 @@ trap 'failed "$LINENO" "$?" "$BASH_COMMAND"' ERR
 start_xvfb
 
 export WINEPREFIX=$scratch/prefix
+# Debian's wineserver keeps its socket in a folder of its own under TMPDIR, and leaves it behind.
+export TMPDIR=$scratch
 export WINEARCH=win64
 # Wine's own errors only while the prefix is made, for the log above; none in the program's output.
 export WINEDEBUG=err+all,fixme-all

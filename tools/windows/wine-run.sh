@@ -7,6 +7,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# Debian 12's Wine has no preloader to keep the loader's heap off the page Windows keeps its shared
+# user data at (0x7ffe0000): placed at random within 1 GB above the loader, it covered that page in
+# about one Wine process start in a thousand, which then failed ("failed to map the shared user
+# data"). With no address randomisation, for this run and all it starts, the heap stays next to the
+# loader. Where the kernel refuses that, the run goes on as before.
+if [[ -z "${WINE_RUN_FIXED_LAYOUT:-}" ]] && setarch "$(uname -m)" -R true 2>/dev/null; then
+    WINE_RUN_FIXED_LAYOUT=1 exec setarch "$(uname -m)" -R "$0" "$@"
+fi
+
 # Not a test of its own: a session that cannot be had is an error, not a skip.
 session_skips=false
 source "$here/../session.sh"

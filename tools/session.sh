@@ -45,6 +45,16 @@ session_begin() {
     trap session_end EXIT
 }
 
+# session_await FILE: true once the process started last has written FILE, false if it ends first.
+# It waits as long as the process lives: a slow machine is no reason to give up.
+session_await() {
+    until [[ -s "$1" ]]; do
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    [[ -s "$1" ]]
+}
+
 # session_in_bus: the bus daemon is one of $pids, so that it ends with the run however the run
 # ends, and the services it started (the accessibility bus, its registry) end with it. Under
 # dbus-run-session, a run killed from outside left them running, holding the test's output open
@@ -53,11 +63,7 @@ session_in_bus() {
     session_require dbus-daemon dbus
     dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" 2>"$scratch/bus.log" &
     pids+=($!)
-    until [[ -s "$scratch/bus" ]]; do
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    [[ -s "$scratch/bus" ]] || session_unavailable "the session bus did not start: $(cat "$scratch/bus.log")"
+    session_await "$scratch/bus" || session_unavailable "the session bus did not start: $(cat "$scratch/bus.log")"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -71,11 +77,6 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -noreset "$@" -screen 0 "${screen_size:-1280x1024}x24" 3>"$scratch/display" \
         2>"$scratch/xvfb.log" &
     pids+=($!)
-    # Waits for the number as long as the server lives: a slow machine is no reason to give up.
-    until [[ -s "$scratch/display" ]]; do
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    [[ -s "$scratch/display" ]] || session_unavailable "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    session_await "$scratch/display" || session_unavailable "Xvfb did not start: $(cat "$scratch/xvfb.log")"
     export DISPLAY=":$(head -n1 "$scratch/display")"
 }

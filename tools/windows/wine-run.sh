@@ -9,7 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Debian 12's Wine has no preloader to keep the loader's heap off the page Windows keeps its shared
 # user data at (0x7ffe0000): placed at random within 1 GB above the loader, it covered that page in
-# about one Wine process start in a thousand, which then failed ("failed to map the shared user
+# about one Wine process start in two thousand, which then failed ("failed to map the shared user
 # data"). With no address randomisation, for this run and all it starts, the heap stays next to the
 # loader. Where the kernel refuses that, the run goes on as before.
 if [[ -z "${WINE_RUN_FIXED_LAYOUT:-}" ]] && setarch "$(uname -m)" -R true 2>/dev/null; then
